@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+#include "engine/filterrun_p.h"
+
+#include "engine/text.h"
+
+namespace engine {
+
+int groupItemCount(Group group)
+{
+    static constexpr int counts[groupCount] = {10, 10, 10, 9, 4, 4, 4, 6, 6, 5, 19, 10, 10};
+    return counts[static_cast<int>(group)];
+}
+
+std::string ConversionError::message() const
+{
+    return "'" + offending + "' is not a valid integer value";
+}
+
+FilterResult runFilter(const FilterInputs &inputs)
+{
+    return FilterRun(inputs).run();
+}
+
+FilterRun::FilterRun(const FilterInputs &inputs)
+    : m_inputs(inputs)
+    , m_summation(inputs.summation)
+    , m_difference(inputs.difference)
+{
+}
+
+FilterResult FilterRun::run()
+{
+    PrepareLists();
+    FilterNumbers();
+
+    FilterResult result;
+    result.activeFlags = m_activeFlags;
+    if (m_summationRewritten)
+        result.summation = m_summation;
+    if (m_differenceRewritten)
+        result.difference = m_difference;
+    result.error = m_error;
+    if (!m_error)
+        result.survivors = m_numberList.items();
+    return result;
+}
+
+void FilterRun::PrepareLists()
+{
+    for (int t = 0; t <= 9; ++t)
+        for (int u = 0; u <= 9; ++u)
+            m_numberList.append(10 * t + u);
+    m_junkListA = readJunkCompounds(m_inputs.junkA);
+    m_junkListB = readJunkLists(m_inputs.junkB);
+    for (int slot = 0; slot <= SlotSpare; ++slot)
+        m_activeFlags[static_cast<std::size_t>(slot)] = false;
+}
+
+bool FilterRun::passesAll(int n)
+{
+    // Every condition is asked about every number, even after one has failed it: on the
+    // first number that is how each condition learns whether it is active.
+    const bool results[] = {
+        TestDecade(n),         TestEntries(n),        TestDan(n),
+        TestModalityARoute(n), TestModalityAJO(n),    TestModalityADX(n),
+        TestModalityAZH(n),    TestModalityBRoute(n), TestModalityBDZX(n),
+        TestModalityBType(n),  TestSum(n),            TestSumResidue(n),
+        TestSpan(n),           TestSummationDifference(n), TestOppositeSum(n),
+        TestOppositeDiff(n),   TestJunk(n),           TestPreHM(n),
+    };
+    for (bool passed : results)
+        if (!passed)
+            return false;
+    return true;
+}
+
+void FilterRun::FilterNumbers()
+{
+    m_activeFlags[SlotFirstNumber] = true;
+    int i = 0;
+    while (i < m_numberList.count()) {
+        const bool passed = passesAll(m_numberList.items()[static_cast<std::size_t>(i)]);
+        // A conversion error ends the run where it arose; the survivors are void.
+        if (m_error)
+            return;
+        if (passed)
+            ++i;
+        else
+            m_numberList.removeAt(i);
+        m_activeFlags[SlotFirstNumber] = false;
+    }
+}
+
+bool FilterRun::CheckGroupActive(Group group, int slot)
+{
+    bool active = false;
+    for (bool checked : m_inputs.group(group).checked)
+        active = active || checked;
+    m_activeFlags[static_cast<std::size_t>(slot)] = active;
+    return active;
+}
+
+void FilterRun::EditActive(const std::string &text, int slot)
+{
+    m_activeFlags[static_cast<std::size_t>(slot)] = !trimmed(text).empty();
+}
+
+bool FilterRun::TestJunk(int n)
+{
+    const bool inA = m_junkListA.contains(n);
+    const bool inB = m_junkListB.contains(n);
+    return !inA && !inB;
+}
+
+} // namespace engine

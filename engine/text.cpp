@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "engine/text.h"
+
+#include "engine/resulttext.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+
+namespace {
+
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// The membership step compares texts ignoring letter case; for single characters that is
+// the order of their lower-case forms.
+unsigned char folded(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return (b >= 'A' && b <= 'Z') ? static_cast<unsigned char>(b - 'A' + 'a') : b;
+}
+
+} // namespace
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::vector<std::string_view> memoLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        auto line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+std::string SortChars(std::string_view text)
+{
+    std::string sorted(text);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](char a, char b) { return folded(a) < folded(b); });
+    return sorted;
+}
+
+std::string UniqueChars(std::string_view text, int n)
+{
+    std::array<bool, 256> seen{};
+    std::string order;
+    for (char c : text) {
+        if (c == '.' || seen[folded(c)])
+            continue;
+        seen[folded(c)] = true;
+        order += c;
+    }
+    if (n <= 0)
+        return {};
+    if (static_cast<std::size_t>(n) < order.size())
+        order.resize(static_cast<std::size_t>(n));
+    return order;
+}
+
+std::string DigitsOnly(std::string_view text)
+{
+    std::string digits;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(digits), isDigit);
+    return digits;
+}
+
+bool IsTwoDigits(std::string_view text)
+{
+    return text.size() == 2 && isDigit(text[0]) && isDigit(text[1]);
+}
+
+int FirstNonDigit(std::string_view text)
+{
+    const auto it = std::find_if_not(text.begin(), text.end(), isDigit);
+    return it == text.end() ? 0 : static_cast<int>(it - text.begin()) + 1;
+}
+
+std::string NormalizeMemo(std::string_view memoText, int width)
+{
+    // Line breaks are not digits, so joining the digits of all lines is the same as taking
+    // the digits of the whole text: a chunk may pair digits across a line break.
+    const std::string digits = DigitsOnly(memoText);
+    std::vector<std::string_view> chunks;
+    if (width > 0) {
+        const std::string_view all(digits);
+        chunks.reserve(all.size() / static_cast<std::size_t>(width) + 1);
+        // A chunk starts at every position before the last digit, so a lone last digit is dropped.
+        for (std::size_t p = 0; p + 1 < all.size(); p += static_cast<std::size_t>(width))
+            chunks.push_back(all.substr(p, static_cast<std::size_t>(width)));
+    }
+    return tenPerLine(chunks);
+}
+
+} // namespace engine
