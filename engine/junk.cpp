@@ -52,31 +52,31 @@ bool JunkList::contains(int n) const
 JunkList readJunkCompounds(std::string_view memoText)
 {
     JunkList list;
-    for (auto line : memoLines(memoText)) {
+    forEachLine(memoText, [&](std::string_view line) {
         line = trimmed(line);
         // No separator (empty or all digits) or a leading one, as in "(123/123)", adds nothing.
         const int separator = FirstNonDigit(line);
         if (separator <= 1)
-            continue;
+            return;
         const auto tens = distinctDigits(line.substr(0, static_cast<std::size_t>(separator - 1)));
         const auto units = distinctDigits(line.substr(static_cast<std::size_t>(separator)));
         for (char x : tens)
             for (char y : units)
                 list.add(x, y);
-    }
+    });
     return list;
 }
 
 JunkList readJunkLists(std::string_view memoText)
 {
     JunkList list;
-    for (auto line : memoLines(memoText)) {
+    forEachLine(memoText, [&](std::string_view line) {
         line = trimmed(line);
         // A token at every third position; the character after it is skipped unread, and a
         // final lone character is not a token.
         for (std::size_t p = 0; p + 1 < line.size(); p += 3)
             list.add(line[p], line[p + 1]);
-    }
+    });
     return list;
 }
 

@@ -16,8 +16,24 @@ constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 /// Returns the text without leading and trailing characters of code 32 or less.
 std::string_view trimmed(std::string_view text);
 
-/// Returns the lines of a memo text: the pieces between line breaks, without the breaks
-/// (a trailing break ends the last line and starts none; "\r" before a break is dropped).
+/// Calls fn(line) for each line of a memo text: the pieces between line breaks, without the
+/// breaks (a trailing break ends the last line and starts none; "\r" before a break is dropped).
+template <typename Fn>
+void forEachLine(std::string_view text, Fn &&fn)
+{
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        auto line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        fn(line);
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+}
+
+/// Returns the lines of a memo text, as forEachLine walks them.
 std::vector<std::string_view> memoLines(std::string_view text);
 
 /// Returns the same characters in ascending order, letter case ignored; duplicates remain.

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+// Filter runs: every condition active, and junk memos pasted from elsewhere.
+#include "engine/filterrun.h"
+#include "engine/resulttext.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+FilterInputs everyConditionActive()
+{
+    FilterInputs inputs;
+    for (int g = 0; g < groupCount; ++g) {
+        auto &group = inputs.groups[static_cast<std::size_t>(g)];
+        group.checked.assign(static_cast<std::size_t>(groupItemCount(Group(g))), false);
+        // Tick every other item and exclude on odd groups, so each condition really decides.
+        for (std::size_t i = 0; i < group.checked.size(); i += 2)
+            group.checked[i] = true;
+        group.mode = g % 2 ? Switch::Exclude : Switch::Keep;
+    }
+    inputs.summation = "1234";
+    inputs.difference = "02468";
+    inputs.oppositeSum = {"01234", Switch::Exclude};
+    inputs.oppositeDiff = {"13", Switch::Keep};
+    inputs.junkA = "12/34\n5/6789\n";
+    inputs.junkB = "11,22,33,44\n";
+    inputs.preHM = "12345";
+    return inputs;
+}
+
+// A junk memo of about `bytes` bytes in the list notation ("12,34,56,...") or in the
+// compound notation ("123/456" a line).
+std::string junkMemo(std::size_t bytes, bool compounds)
+{
+    std::mt19937 random(42);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::string memo;
+    memo.reserve(bytes + 64);
+    while (memo.size() < bytes) {
+        if (compounds) {
+            for (int i = 0; i < 3; ++i)
+                memo += char('0' + digit(random));
+            memo += '/';
+            for (int i = 0; i < 3; ++i)
+                memo += char('0' + digit(random));
+            memo += '\n';
+        } else {
+            for (int i = 0; i < 20; ++i) {
+                memo += char('0' + digit(random));
+                memo += char('0' + digit(random));
+                memo += i == 19 ? '\n' : ',';
+            }
+        }
+    }
+    return memo;
+}
+
+void BM_FilterEveryCondition(benchmark::State &state)
+{
+    const FilterInputs inputs = everyConditionActive();
+    for (auto _ : state) {
+        FilterResult result = runFilter(inputs);
+        std::string text = resultText(result.survivors);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_FilterEveryCondition);
+
+void BM_FilterJunkLists(benchmark::State &state)
+{
+    FilterInputs inputs;
+    inputs.junkB = junkMemo(static_cast<std::size_t>(state.range(0)), false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runFilter(inputs));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FilterJunkLists)->Arg(100 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+void BM_FilterJunkCompounds(benchmark::State &state)
+{
+    FilterInputs inputs;
+    inputs.junkA = junkMemo(static_cast<std::size_t>(state.range(0)), true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runFilter(inputs));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FilterJunkCompounds)->Arg(100 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+} // namespace
