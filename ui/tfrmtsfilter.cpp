@@ -1,0 +1,1052 @@
+// SPDX-License-Identifier: MIT
+#include "ui/tfrmtsfilter.h"
+
+#include "bases/baseoperation.h"
+#include "engine/digits.h"
+#include "engine/filterrun.h"
+#include "engine/resulttext.h"
+#include "ui/appicon.h"
+#include "ui/applicationtitle.h"
+#include "ui/checkgroup.h"
+#include "ui/clockpane.h"
+#include "ui/codepage.h"
+#include "ui/memo.h"
+#include "ui/radiogroup.h"
+#include "ui/tooltipbackground.h"
+#include "ui/windowfont.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+// The clear of one tab: items unchecked step by step (for each index from `first` to `last`,
+// that item of every listed group in turn), then the switches set back to "保留", then the
+// texts emptied, each list in its order.
+struct ClearOrder
+{
+    struct Step
+    {
+        QStringList groups;
+        int first = 0;
+        int last = 0;
+    };
+    std::vector<Step> steps;
+    QStringList switches;
+    QStringList texts;
+};
+
+namespace {
+
+// Outer size 814 x 485 less a classic frame: 4-pixel borders and a 23-pixel caption.
+constexpr QSize clientSize(806, 454);
+constexpr QPoint startPosition(283, 145);
+constexpr int pageWidth = 561;
+constexpr int stripTop = 344;
+constexpr int contentLeft = 12;
+constexpr int contentWidth = 537;
+
+const QString windowCaption = QStringLiteral("Varnok二星缩水工具（后二直选号码过滤）");
+const QString statusText = QStringLiteral("设好条件按“缩水”，或在“大底集合”中合并两组大底");
+const QStringList keepExclude{QStringLiteral("保留"), QStringLiteral("排除")};
+
+QStringList numberCaptions(int count)
+{
+    QStringList captions;
+    for (int i = 0; i < count; ++i)
+        captions << QString::number(i);
+    return captions;
+}
+
+// The check groups that a filter run reads, each with its switch, in engine::Group order.
+struct ConditionGroupRow
+{
+    engine::Group group;
+    const char *checkGroup;
+    const char *switchName;
+};
+const ConditionGroupRow conditionGroups[] = {
+    {engine::Group::Decade, "cgDecade", "rgDecade"},
+    {engine::Group::Entries, "cgEntries", "rgEntries"},
+    {engine::Group::Dan, "cgDan", "rgDan"},
+    {engine::Group::ModalityARoute, "cgModalityARoute", "rgModalityARoute"},
+    {engine::Group::ModalityAJO, "cgModalityAJO", "rgModalityAJO"},
+    {engine::Group::ModalityADX, "cgModalityADX", "rgModalityADX"},
+    {engine::Group::ModalityAZH, "cgModalityAZH", "rgModalityAZH"},
+    {engine::Group::ModalityBRoute, "cgModalityBRoute", "rgModalityBRoute"},
+    {engine::Group::ModalityBDZX, "cgModalityBDZX", "rgModalityBDZX"},
+    {engine::Group::ModalityBType, "cgModalityBType", "rgModalityBType"},
+    {engine::Group::Sum, "cgSum", "rgSum"},
+    {engine::Group::SumResidue, "cgSumResidue", "rgSumResidue"},
+    {engine::Group::Span, "cgSpan", "rgSpan"},
+};
+
+// The stacked groups of the two pattern tabs: name, row label, items, columns.
+struct PatternGroupRow
+{
+    const char *name;
+    const char *label;
+    const char *items; // captions separated by blanks
+    int columns;
+};
+const PatternGroupRow modalityAGroups[] = {
+    {"ModalityARoute", "012路", "00 01 02 10 11 12 20 21 22", 6},
+    {"ModalityAJO", "奇   偶", "偶偶 偶奇 奇偶 奇奇", 6},
+    {"ModalityADX", "大   小", "大大 大小 小大 小小", 6},
+    {"ModalityAZH", "质   合", "质质 质合 合质 合合", 6},
+};
+const PatternGroupRow modalityBGroups[] = {
+    {"ModalityBRoute", "012路", "01 02 12 00 11 22", 3},
+    {"ModalityBDZX", "大中小", "大大 大小 大中 中中 中小 小小", 3},
+    {"ModalityBType", "类   型", "对子 假对 连号 假连 杂号", 3},
+};
+
+// Value classes of the quick-select items, from the shared digit classes; the ranges and the
+// listed sets are what their captions print.
+using ValueTest = bool (*)(int);
+bool isEven(int v) { return !engine::isOdd(v); }
+template <int Route> bool hasRoute(int v) { return engine::route(v) == Route; }
+template <engine::SizeClass Class> bool hasSizeClass(int v) { return engine::sizeClass(v) == Class; }
+template <int Code> bool hasOppositeCode(int v) { return engine::oppositeCode(v) == Code; }
+template <int First, int Last> bool inRange(int v) { return v >= First && v <= Last; }
+template <int First, int Last> bool outsideRange(int v) { return !inRange<First, Last>(v); }
+template <int... Values> bool oneOf(int v) { return ((v == Values) || ...); }
+
+struct QuickSelectItem
+{
+    const char *caption;
+    ValueTest holds;
+};
+struct QuickSelectGroup
+{
+    const char *suffix; // the group is the value group's name followed by this
+    const char *label;  // "%1" stands for the tab's word on the digit tabs
+    int columns;
+    std::vector<QuickSelectItem> items;
+};
+
+const std::vector<QuickSelectGroup> &sumQuickSelects()
+{
+    static const std::vector<QuickSelectGroup> groups{
+        {"JO", "奇   偶", 4, {{"奇数", engine::isOdd}, {"偶数", isEven}}},
+        {"Route", "除3 余", 4, {{"余0", hasRoute<0>}, {"余1", hasRoute<1>}, {"余2", hasRoute<2>}}},
+        {"GroupA", "和值 分类一", 1,
+         {{"A [0 - 7]", inRange<0, 7>}, {"B [7 - 11]", inRange<7, 11>},
+          {"C [11 - 18]", inRange<11, 18>}}},
+        {"GroupB", "和值 分类二", 1,
+         {{"A (7 - 11)", inRange<7, 11>}, {"B (6 - 12)", inRange<6, 12>},
+          {"C (0 - 5|13-18)", outsideRange<6, 12>}}},
+        {"GroupC", "和值 三分区", 1,
+         {{"A (0 - 6) ", inRange<0, 6>}, {"B (7 - 11)", inRange<7, 11>},
+          {"C (12 - 18)", inRange<12, 18>}}},
+        {"GroupD", "和值 四分区", 1,
+         {{"A (0 - 3)", inRange<0, 3>}, {"B (4 - 8)", inRange<4, 8>},
+          {"C (9 - 13)", inRange<9, 13>}, {"E (14 - 18)", inRange<14, 18>}}},
+    };
+    return groups;
+}
+
+// The sum tail and span tabs share these groups; only the word in the last two labels differs.
+const std::vector<QuickSelectGroup> &digitQuickSelects()
+{
+    static const std::vector<QuickSelectGroup> groups{
+        {"JO", "奇   偶", 4, {{"奇数", engine::isOdd}, {"偶数", isEven}}},
+        {"DX", "大   小", 4, {{"大数", engine::isBig}, {"小数", engine::isSmall}}},
+        {"ZH", "质   合", 4, {{"质数", engine::isPrime}, {"合数", engine::isComposite}}},
+        {"DZX", "大中小", 4,
+         {{"大数", hasSizeClass<engine::SizeClass::Big>},
+          {"中数", hasSizeClass<engine::SizeClass::Middle>},
+          {"小数", hasSizeClass<engine::SizeClass::Small>}}},
+        {"Route", "012路", 4, {{"0路", hasRoute<0>}, {"1路", hasRoute<1>}, {"2路", hasRoute<2>}}},
+        {"Opposite", "对应码", 6,
+         {{"0", hasOppositeCode<0>}, {"1", hasOppositeCode<1>}, {"2", hasOppositeCode<2>},
+          {"3", hasOppositeCode<3>}, {"4", hasOppositeCode<4>}}},
+        {"GroupA", "%1 分类一", 1,
+         {{"A [0 3 4 8]", oneOf<0, 3, 4, 8>}, {"B [2 6 7]", oneOf<2, 6, 7>},
+          {"C [1 5 9]", oneOf<1, 5, 9>}}},
+        {"GroupB", "%1 分类二", 1,
+         {{"A [2 4 9]", oneOf<2, 4, 9>}, {"B [0 3 5 7]", oneOf<0, 3, 5, 7>},
+          {"C [1 6 8]", oneOf<1, 6, 8>}}},
+    };
+    return groups;
+}
+
+using ChangeHandler = void (TFrmTSFilter::*)(int, bool);
+struct ChangeHandlerRow
+{
+    const char *group;
+    ChangeHandler handler;
+};
+const ChangeHandlerRow changeHandlers[] = {
+    {"cgSumJO", &TFrmTSFilter::cgSumJOChange},
+    {"cgSumRoute", &TFrmTSFilter::cgSumRouteChange},
+    {"cgSumGroupA", &TFrmTSFilter::cgSumGroupAChange},
+    {"cgSumGroupB", &TFrmTSFilter::cgSumGroupBChange},
+    {"cgSumGroupC", &TFrmTSFilter::cgSumGroupCChange},
+    {"cgSumGroupD", &TFrmTSFilter::cgSumGroupDChange},
+    {"cgSumResidueJO", &TFrmTSFilter::cgSumResidueJOChange},
+    {"cgSumResidueDX", &TFrmTSFilter::cgSumResidueDXChange},
+    {"cgSumResidueZH", &TFrmTSFilter::cgSumResidueZHChange},
+    {"cgSumResidueDZX", &TFrmTSFilter::cgSumResidueDZXChange},
+    {"cgSumResidueRoute", &TFrmTSFilter::cgSumResidueRouteChange},
+    {"cgSumResidueOpposite", &TFrmTSFilter::cgSumResidueOppositeChange},
+    {"cgSumResidueGroupA", &TFrmTSFilter::cgSumResidueGroupAChange},
+    {"cgSumResidueGroupB", &TFrmTSFilter::cgSumResidueGroupBChange},
+    {"cgSpanJO", &TFrmTSFilter::cgSpanJOChange},
+    {"cgSpanDX", &TFrmTSFilter::cgSpanDXChange},
+    {"cgSpanZH", &TFrmTSFilter::cgSpanZHChange},
+    {"cgSpanDZX", &TFrmTSFilter::cgSpanDZXChange},
+    {"cgSpanRoute", &TFrmTSFilter::cgSpanRouteChange},
+    {"cgSpanOpposite", &TFrmTSFilter::cgSpanOppositeChange},
+    {"cgSpanGroupA", &TFrmTSFilter::cgSpanGroupAChange},
+    {"cgSpanGroupB", &TFrmTSFilter::cgSpanGroupBChange},
+};
+
+using ClickHandler = void (TFrmTSFilter::*)();
+struct ClickHandlerRow
+{
+    const char *button;
+    ClickHandler handler;
+};
+const ClickHandlerRow clickHandlers[] = {
+    {"btnFilter", &TFrmTSFilter::btnFilterClick},
+    {"btnClear", &TFrmTSFilter::btnClearClick},
+    {"btnDanClear", &TFrmTSFilter::btnDanClearClick},
+    {"btnModalityAClear", &TFrmTSFilter::btnModalityAClearClick},
+    {"btnModalityBClear", &TFrmTSFilter::btnModalityBClearClick},
+    {"btnSumClear", &TFrmTSFilter::btnSumClearClick},
+    {"btnSumResidueClear", &TFrmTSFilter::btnSumResidueClearClick},
+    {"btnSpanClear", &TFrmTSFilter::btnSpanClearClick},
+    {"btnOppositeClear", &TFrmTSFilter::btnOppositeClearClick},
+    {"btnJunkClear", &TFrmTSFilter::btnJunkClearClick},
+    {"btnSumAll", &TFrmTSFilter::btnSumAllClick},
+    {"btnSumResidueAll", &TFrmTSFilter::btnSumResidueAllClick},
+    {"btnSpanAll", &TFrmTSFilter::btnSpanAllClick},
+    {"btnFundusClear", &TFrmTSFilter::btnFundusClearClick},
+    {"btnFundusAClear", &TFrmTSFilter::btnFundusAClearClick},
+    {"btnFundusBClear", &TFrmTSFilter::btnFundusBClearClick},
+    {"btnFundusJoinAnd", &TFrmTSFilter::btnFundusJoinAndClick},
+};
+
+enum ClearTab { DanTab, ModalityATab, ModalityBTab, SumTab, SumResidueTab, SpanTab, OppositeTab,
+                JunkTab, FundusTab, FundusATab, FundusBTab };
+
+// Every item of every check group of a tab is covered, value group first, so the nested
+// quick-select changes that the clear raises find their values already unchecked.
+const ClearOrder &clearOrder(ClearTab tab)
+{
+    static const ClearOrder orders[] = {
+        {{{{"cgDecade", "cgEntries", "cgDan"}, 0, 9}}, {"rgDecade", "rgEntries", "rgDan"}, {}},
+        {{{{"cgModalityARoute"}, 0, 8}, {{"cgModalityAJO", "cgModalityADX", "cgModalityAZH"}, 0, 3}},
+         {"rgModalityARoute", "rgModalityAJO", "rgModalityADX", "rgModalityAZH"},
+         {}},
+        {{{{"cgModalityBRoute", "cgModalityBDZX"}, 0, 5}, {{"cgModalityBType"}, 0, 4}},
+         {"rgModalityBRoute", "rgModalityBDZX", "rgModalityBType"},
+         {}},
+        {{{{"cgSum"}, 0, 18},
+          {{"cgSumJO"}, 0, 1},
+          {{"cgSumRoute", "cgSumGroupA", "cgSumGroupB", "cgSumGroupC"}, 0, 2},
+          {{"cgSumGroupD"}, 0, 3}},
+         {"rgSum"},
+         {}},
+        {{{{"cgSumResidue"}, 0, 9},
+          {{"cgSumResidueJO", "cgSumResidueDX", "cgSumResidueZH"}, 0, 1},
+          {{"cgSumResidueDZX", "cgSumResidueRoute", "cgSumResidueGroupA", "cgSumResidueGroupB"},
+           0, 2},
+          {{"cgSumResidueOpposite"}, 0, 4}},
+         {"rgSumResidue"},
+         {}},
+        {{{{"cgSpan"}, 0, 9},
+          {{"cgSpanJO", "cgSpanDX", "cgSpanZH"}, 0, 1},
+          {{"cgSpanDZX", "cgSpanRoute", "cgSpanGroupA", "cgSpanGroupB"}, 0, 2},
+          {{"cgSpanOpposite"}, 0, 4}},
+         {"rgSpan"},
+         {}},
+        {{},
+         {"rgSummationDifference", "rgOppositeSum", "rgOppositeDiff"},
+         {"edtSummation", "edtDifference", "edtOppositeSum", "edtOppositeDiff"}},
+        {{}, {}, {"edtJunkA", "edtJunkB"}},
+        {{}, {}, {"edtFundusA", "edtFundusB"}},
+        {{}, {}, {"edtFundusA"}},
+        {{}, {}, {"edtFundusB"}},
+    };
+    return orders[tab];
+}
+
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLineEdit *addEdit(QWidget *parent, const QString &name, const QString &accessibleName,
+                   int maxLength)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setAccessibleName(accessibleName);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    return edit;
+}
+
+Memo *addMemo(QWidget *parent, const QString &name, const QString &accessibleName)
+{
+    auto *memo = new Memo(parent);
+    memo->setObjectName(name);
+    memo->setAccessibleName(accessibleName);
+    return memo;
+}
+
+// Gives a widget its natural height at a fixed place and width; returns the y below it.
+int place(QWidget *widget, int x, int y, int width)
+{
+    widget->setGeometry(x, y, width, widget->sizeHint().height());
+    return y + widget->height();
+}
+
+} // namespace
+
+TFrmTSFilter::TFrmTSFilter(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FrmTSFilter"));
+    setWindowTitle(windowCaption);
+    setWindowIcon(appIcon());
+    setFont(windowFont());
+    createUi();
+    setFixedSize(clientSize);
+    move(startPosition);
+}
+
+TFrmTSFilter::~TFrmTSFilter() = default;
+
+void TFrmTSFilter::createUi()
+{
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("pnlMain"));
+    setCentralWidget(central);
+
+    m_widgets.pcFilter = new QTabWidget(central);
+    m_widgets.pcFilter->setObjectName(QStringLiteral("pcFilter"));
+    m_widgets.pcFilter->setGeometry(4, 4, 565, 425);
+    m_widgets.pcFilter->setAccessibleName(QStringLiteral("条件"));
+
+    createCodeTab();
+    createModalityATab();
+    createModalityBTab();
+    createSumTab();
+    createSumResidueTab();
+    createSpanTab();
+    createOppositeTab();
+    createJunkTab();
+    createFundusTab();
+    createResultPanel();
+    createStatusBar();
+    m_widgets.pcFilter->setCurrentIndex(0);
+    createConnections();
+}
+
+QFrame *TFrmTSFilter::addPage(const QString &caption, const QString &pageName,
+                              const QString &panelName)
+{
+    auto *page = new QWidget;
+    page->setObjectName(pageName);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *panel = new QFrame(page);
+    panel->setObjectName(panelName);
+    layout->addWidget(panel);
+    m_widgets.pcFilter->addTab(page, caption);
+    return panel;
+}
+
+QPushButton *TFrmTSFilter::addButton(QWidget *parent, const QString &name, const QString &caption,
+                                     const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(caption);
+    button->setGeometry(geometry);
+    m_buttons.insert(name, button);
+    return button;
+}
+
+// The strip along the bottom of a condition tab: "全清" and, enabled on the value tabs only,
+// "全选".
+QFrame *TFrmTSFilter::addBottomStrip(QFrame *panel, const QString &name)
+{
+    auto *strip = new QFrame(panel);
+    strip->setObjectName(QStringLiteral("pnl%1Buttons").arg(name));
+    strip->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    strip->setGeometry(contentLeft, stripTop, contentWidth, 45);
+    return strip;
+}
+
+CheckGroup *TFrmTSFilter::addCheckGroup(QWidget *parent, const QString &name,
+                                        const QString &label, const QStringList &items,
+                                        int columns, const QRect &geometry)
+{
+    auto *group = new CheckGroup(label, items, columns, parent);
+    group->setObjectName(name);
+    if (geometry.height() > 0)
+        group->setGeometry(geometry);
+    else
+        place(group, geometry.x(), geometry.y(), geometry.width());
+    m_checkGroups.insert(name, group);
+    return group;
+}
+
+RadioGroup *TFrmTSFilter::addSwitch(CheckGroup *group, const QString &name)
+{
+    auto *keepSwitch = new RadioGroup(keepExclude, 2, group);
+    keepSwitch->setObjectName(name);
+    keepSwitch->setAccessibleName(QStringLiteral("保留/排除"));
+    group->setCornerWidget(keepSwitch);
+    m_radioGroups.insert(name, keepSwitch);
+    return keepSwitch;
+}
+
+void TFrmTSFilter::createCodeTab()
+{
+    QFrame *panel = addPage(QStringLiteral("胆码"), QStringLiteral("tsCode"),
+                            QStringLiteral("pnlCode"));
+    const QStringList digits = numberCaptions(10);
+    const int innerWidth = contentWidth - 16;
+
+    auto *fixedBox = new QGroupBox(QStringLiteral("定位胆"), panel);
+    fixedBox->setObjectName(QStringLiteral("gbFixedDan"));
+    CheckGroup *decade = addCheckGroup(fixedBox, QStringLiteral("cgDecade"), QStringLiteral("十位"),
+                                       digits, 5, QRect(8, 22, innerWidth, 0));
+    addSwitch(decade, QStringLiteral("rgDecade"));
+    place(decade, 8, 22, innerWidth);
+    CheckGroup *entries = addCheckGroup(fixedBox, QStringLiteral("cgEntries"),
+                                        QStringLiteral("个位"), digits, 5,
+                                        QRect(8, decade->geometry().bottom() + 7, innerWidth, 0));
+    addSwitch(entries, QStringLiteral("rgEntries"));
+    const int fixedBottom = place(entries, 8, entries->y(), innerWidth);
+    fixedBox->setGeometry(contentLeft, 8, contentWidth, fixedBottom + 8);
+
+    auto *floatBox = new QGroupBox(QStringLiteral("不定位胆"), panel);
+    floatBox->setObjectName(QStringLiteral("gbFloatDan"));
+    CheckGroup *dan = addCheckGroup(floatBox, QStringLiteral("cgDan"), QStringLiteral("胆码"),
+                                    digits, 5, QRect(8, 22, innerWidth, 0));
+    addSwitch(dan, QStringLiteral("rgDan"));
+    const int floatBottom = place(dan, 8, 22, innerWidth);
+    floatBox->setGeometry(contentLeft, fixedBox->geometry().bottom() + 9, contentWidth,
+                          floatBottom + 8);
+
+    const int preTop = floatBox->geometry().bottom() + 14;
+    QLabel *preLabel = addLabel(panel, QStringLiteral("lblPreHM"), QStringLiteral("上期五星"),
+                                QRect(contentLeft + 8, preTop, 64, 22));
+    m_widgets.edtPreHM = addEdit(panel, QStringLiteral("edtPreHM"), QStringLiteral("上期五星"), 0);
+    m_widgets.edtPreHM->setGeometry(contentLeft + 76, preTop, 150, 22);
+    preLabel->setBuddy(m_widgets.edtPreHM);
+
+    QFrame *strip = addBottomStrip(panel, QStringLiteral("Dan"));
+    addButton(strip, QStringLiteral("btnDanClear"), QStringLiteral("全清"), QRect(10, 10, 75, 25));
+    addButton(strip, QStringLiteral("btnDanAll"), QStringLiteral("全选"), QRect(95, 10, 75, 25))
+        ->setEnabled(false);
+}
+
+void TFrmTSFilter::createModalityATab()
+{
+    QFrame *panel = addPage(QStringLiteral("定位形态"), QStringLiteral("tsModalityA"),
+                            QStringLiteral("pnlModalityA"));
+    int y = 12;
+    for (const PatternGroupRow &row : modalityAGroups) {
+        const QString name = QString::fromUtf8(row.name);
+        CheckGroup *group = addCheckGroup(
+            panel, QStringLiteral("cg") + name, QString::fromUtf8(row.label),
+            QString::fromUtf8(row.items).split(u' '), row.columns, QRect(contentLeft, y, contentWidth, 0));
+        addSwitch(group, QStringLiteral("rg") + name);
+        y = place(group, contentLeft, y, contentWidth) + 10;
+    }
+    QFrame *strip = addBottomStrip(panel, QStringLiteral("ModalityA"));
+    addButton(strip, QStringLiteral("btnModalityAClear"), QStringLiteral("全清"),
+              QRect(10, 10, 75, 25));
+    addButton(strip, QStringLiteral("btnModalityAAll"), QStringLiteral("全选"),
+              QRect(95, 10, 75, 25))
+        ->setEnabled(false);
+}
+
+void TFrmTSFilter::createModalityBTab()
+{
+    QFrame *panel = addPage(QStringLiteral("不定位形态"), QStringLiteral("tsModalityB"),
+                            QStringLiteral("pnlModalityB"));
+    int y = 12;
+    for (const PatternGroupRow &row : modalityBGroups) {
+        const QString name = QString::fromUtf8(row.name);
+        CheckGroup *group = addCheckGroup(
+            panel, QStringLiteral("cg") + name, QString::fromUtf8(row.label),
+            QString::fromUtf8(row.items).split(u' '), row.columns, QRect(contentLeft, y, contentWidth, 0));
+        addSwitch(group, QStringLiteral("rg") + name);
+        y = place(group, contentLeft, y, contentWidth) + 12;
+    }
+    QFrame *strip = addBottomStrip(panel, QStringLiteral("ModalityB"));
+    addButton(strip, QStringLiteral("btnModalityBClear"), QStringLiteral("全清"),
+              QRect(10, 10, 75, 25));
+    addButton(strip, QStringLiteral("btnModalityBAll"), QStringLiteral("全选"),
+              QRect(95, 10, 75, 25))
+        ->setEnabled(false);
+}
+
+void TFrmTSFilter::createSumTab()
+{
+    QFrame *panel = addPage(QStringLiteral("和值"), QStringLiteral("tsSum"),
+                            QStringLiteral("pnlSum"));
+    CheckGroup *sum = addCheckGroup(panel, QStringLiteral("cgSum"), QStringLiteral("和   值"),
+                                    numberCaptions(19), 6, QRect(contentLeft, 12, contentWidth, 0));
+    addSwitch(sum, QStringLiteral("rgSum"));
+    int y = place(sum, contentLeft, 12, contentWidth) + 10;
+
+    // Two label-left groups side by side, then the four one-column groups in a row.
+    const std::vector<QuickSelectGroup> &groups = sumQuickSelects();
+    int nextRowTop = y;
+    int x = contentLeft;
+    for (const QuickSelectGroup &spec : groups) {
+        const QString name = QStringLiteral("cgSum") + QString::fromUtf8(spec.suffix);
+        QStringList captions;
+        QuickSelectBinding binding{sum, {}};
+        for (const QuickSelectItem &item : spec.items) {
+            captions << QString::fromUtf8(item.caption);
+            binding.holds.push_back(item.holds);
+        }
+        const bool oneColumn = spec.columns == 1;
+        const int width = oneColumn ? (contentWidth - 3 * 5) / 4 : (contentWidth - 8) / 2;
+        if (x + width > contentLeft + contentWidth + 1) {
+            x = contentLeft;
+            y = nextRowTop;
+        }
+        CheckGroup *group = addCheckGroup(panel, name, QString::fromUtf8(spec.label), captions,
+                                          spec.columns, QRect(x, y, width, 0));
+        nextRowTop = qMax(nextRowTop, group->geometry().bottom() + 10);
+        x += width + (oneColumn ? 5 : 8);
+        m_quickSelects.insert(name, binding);
+    }
+
+    QFrame *strip = addBottomStrip(panel, QStringLiteral("Sum"));
+    addButton(strip, QStringLiteral("btnSumClear"), QStringLiteral("全清"), QRect(10, 10, 75, 25));
+    addButton(strip, QStringLiteral("btnSumAll"), QStringLiteral("全选"), QRect(95, 10, 75, 25));
+}
+
+void TFrmTSFilter::createDigitValueTab(QFrame *panel, const QString &prefix, const QString &word,
+                                       const QString &valueLabel)
+{
+    CheckGroup *values = addCheckGroup(panel, QStringLiteral("cg") + prefix, valueLabel,
+                                       numberCaptions(10), 7, QRect(contentLeft, 12, contentWidth, 0));
+    addSwitch(values, QStringLiteral("rg") + prefix);
+    const int top = place(values, contentLeft, 12, contentWidth) + 10;
+
+    // Label-left groups stacked on the left, the two one-column groups side by side at the right.
+    constexpr int leftWidth = 300;
+    constexpr int rightWidth = (contentWidth - leftWidth - 2 * 8) / 2;
+    int leftY = top;
+    int rightX = contentLeft + leftWidth + 8;
+    for (const QuickSelectGroup &spec : digitQuickSelects()) {
+        const QString name = QStringLiteral("cg") + prefix + QString::fromUtf8(spec.suffix);
+        QStringList captions;
+        QuickSelectBinding binding{values, {}};
+        for (const QuickSelectItem &item : spec.items) {
+            captions << QString::fromUtf8(item.caption);
+            binding.holds.push_back(item.holds);
+        }
+        QString label = QString::fromUtf8(spec.label);
+        label.replace(QStringLiteral("%1"), word);
+        if (spec.columns == 1) {
+            addCheckGroup(panel, name, label, captions, 1, QRect(rightX, top, rightWidth, 0));
+            rightX += rightWidth + 8;
+        } else {
+            CheckGroup *group = addCheckGroup(panel, name, label, captions, spec.columns,
+                                              QRect(contentLeft, leftY, leftWidth, 0));
+            leftY = group->geometry().bottom() + 5;
+        }
+        m_quickSelects.insert(name, binding);
+    }
+
+    QFrame *strip = addBottomStrip(panel, prefix);
+    addButton(strip, QStringLiteral("btn%1Clear").arg(prefix), QStringLiteral("全清"),
+              QRect(10, 10, 75, 25));
+    addButton(strip, QStringLiteral("btn%1All").arg(prefix), QStringLiteral("全选"),
+              QRect(95, 10, 75, 25));
+}
+
+void TFrmTSFilter::createSumResidueTab()
+{
+    QFrame *panel = addPage(QStringLiteral("合尾"), QStringLiteral("tsSumResidue"),
+                            QStringLiteral("pnlSumResidue"));
+    createDigitValueTab(panel, QStringLiteral("SumResidue"), QStringLiteral("合尾"),
+                        QStringLiteral("合   尾"));
+}
+
+void TFrmTSFilter::createSpanTab()
+{
+    QFrame *panel = addPage(QStringLiteral("跨度"), QStringLiteral("tsSpan"),
+                            QStringLiteral("pnlSpan"));
+    createDigitValueTab(panel, QStringLiteral("Span"), QStringLiteral("跨度"),
+                        QStringLiteral("跨   度"));
+}
+
+void TFrmTSFilter::createOppositeTab()
+{
+    QFrame *panel = addPage(QStringLiteral("和差"), QStringLiteral("tsOpposite"),
+                            QStringLiteral("pnlOpposite"));
+
+    struct EntryRow
+    {
+        const char *row;
+        const char *label;
+        std::vector<QLineEdit **> edits;
+        RadioGroup **keepSwitch;
+        const char *switchName;
+    };
+    const EntryRow rows[] = {
+        {"pnlSummationDifference", "总和差",
+         {&m_widgets.edtSummation, &m_widgets.edtDifference},
+         &m_widgets.rgSummationDifference, "rgSummationDifference"},
+        {"pnlOppositeSum", "对码和", {&m_widgets.edtOppositeSum}, &m_widgets.rgOppositeSum,
+         "rgOppositeSum"},
+        {"pnlOppositeDiff", "对码差", {&m_widgets.edtOppositeDiff}, &m_widgets.rgOppositeDiff,
+         "rgOppositeDiff"},
+    };
+    const QHash<QLineEdit **, std::pair<QString, int>> editSpecs{
+        {&m_widgets.edtSummation, {QStringLiteral("edtSummation"), 5}},
+        {&m_widgets.edtDifference, {QStringLiteral("edtDifference"), 5}},
+        {&m_widgets.edtOppositeSum, {QStringLiteral("edtOppositeSum"), 9}},
+        {&m_widgets.edtOppositeDiff, {QStringLiteral("edtOppositeDiff"), 5}},
+    };
+    const QStringList summationNames{QStringLiteral("总和差（和）"), QStringLiteral("总和差（差）")};
+
+    int y = 16;
+    for (const EntryRow &spec : rows) {
+        const QString label = QString::fromUtf8(spec.label);
+        auto *row = new QFrame(panel);
+        row->setObjectName(QString::fromUtf8(spec.row));
+        row->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        row->setAccessibleName(label);
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(8, 6, 8, 6);
+        layout->setSpacing(8);
+
+        auto *rowLabel = new QLabel(label, row);
+        QPalette palette = rowLabel->palette();
+        palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+        rowLabel->setPalette(palette);
+        layout->addWidget(rowLabel);
+        for (std::size_t i = 0; i < spec.edits.size(); ++i) {
+            const auto &[name, maxLength] = editSpecs.value(spec.edits[i]);
+            const QString accessibleName = spec.edits.size() > 1
+                ? summationNames.at(static_cast<qsizetype>(i))
+                : label;
+            QLineEdit *edit = addEdit(row, name, accessibleName, maxLength);
+            edit->setFixedWidth(maxLength > 5 ? 130 : 90);
+            layout->addWidget(edit);
+            *spec.edits[i] = edit;
+            if (i == 0)
+                rowLabel->setBuddy(edit);
+        }
+        layout->addStretch(1);
+        auto *keepSwitch = new RadioGroup(keepExclude, 2, row);
+        keepSwitch->setObjectName(QString::fromUtf8(spec.switchName));
+        keepSwitch->setAccessibleName(QStringLiteral("保留/排除"));
+        layout->addWidget(keepSwitch);
+        *spec.keepSwitch = keepSwitch;
+        m_radioGroups.insert(keepSwitch->objectName(), keepSwitch);
+        y = place(row, contentLeft, y, contentWidth) + 12;
+    }
+
+    QFrame *strip = addBottomStrip(panel, QStringLiteral("Opposite"));
+    addButton(strip, QStringLiteral("btnOppositeClear"), QStringLiteral("全清"),
+              QRect(10, 10, 75, 25));
+    addButton(strip, QStringLiteral("btnOppositeAll"), QStringLiteral("全选"),
+              QRect(95, 10, 75, 25))
+        ->setEnabled(false);
+}
+
+void TFrmTSFilter::createJunkTab()
+{
+    QFrame *panel = addPage(QStringLiteral("垃圾组合"), QStringLiteral("tsJunk"),
+                            QStringLiteral("pnlJunk"));
+    struct JunkBox
+    {
+        const char *box;
+        const char *caption;
+        const char *hintName;
+        const char *hint;
+        const char *memo;
+        Memo **target;
+    };
+    const JunkBox boxes[] = {
+        {"gbJunkA", "垃圾组合A", "lblJunkAHint", "格式：(123/123)一行一个垃圾复式", "edtJunkA",
+         &m_widgets.edtJunkA},
+        {"gbJunkB", "垃圾组合B", "lblJunkBHint", "格式：(12,34,56,78)", "edtJunkB",
+         &m_widgets.edtJunkB},
+    };
+    int y = 8;
+    for (const JunkBox &spec : boxes) {
+        const QString caption = QString::fromUtf8(spec.caption);
+        auto *box = new QGroupBox(caption, panel);
+        box->setObjectName(QString::fromUtf8(spec.box));
+        box->setGeometry(contentLeft, y, contentWidth, 160);
+        QLabel *hint = addLabel(box, QString::fromUtf8(spec.hintName), QString::fromUtf8(spec.hint),
+                                QRect(10, 22, contentWidth - 20, 18));
+        Memo *memo = addMemo(box, QString::fromUtf8(spec.memo), caption);
+        memo->setGeometry(8, 42, contentWidth - 16, 110);
+        hint->setBuddy(memo);
+        *spec.target = memo;
+        y += 168;
+    }
+
+    QFrame *strip = addBottomStrip(panel, QStringLiteral("Junk"));
+    addButton(strip, QStringLiteral("btnJunkClear"), QStringLiteral("全清"), QRect(10, 10, 75, 25));
+    addButton(strip, QStringLiteral("btnJunkAll"), QStringLiteral("全选"), QRect(95, 10, 75, 25))
+        ->setEnabled(false);
+}
+
+void TFrmTSFilter::createFundusTab()
+{
+    QFrame *panel = addPage(QStringLiteral("大底集合"), QStringLiteral("tsFundusJoinAnd"),
+                            QStringLiteral("pnlFundusJoinAnd"));
+    const int boxWidth = (contentWidth - 8) / 2;
+    struct BaseBox
+    {
+        const char *box;
+        const char *caption;
+        const char *memo;
+        Memo **target;
+    };
+    const BaseBox boxes[] = {
+        {"gbFundusA", "大底A", "edtFundusA", &m_widgets.edtFundusA},
+        {"gbFundusB", "大底B", "edtFundusB", &m_widgets.edtFundusB},
+    };
+    int x = contentLeft;
+    for (const BaseBox &spec : boxes) {
+        const QString caption = QString::fromUtf8(spec.caption);
+        auto *box = new QGroupBox(caption, panel);
+        box->setObjectName(QString::fromUtf8(spec.box));
+        box->setGeometry(x, 8, boxWidth, 282);
+        Memo *memo = addMemo(box, QString::fromUtf8(spec.memo), caption);
+        memo->setGeometry(8, 22, boxWidth - 16, 252);
+        *spec.target = memo;
+        x += boxWidth + 8;
+    }
+
+    m_widgets.rgFundusJoinAnd = new RadioGroup(
+        {QStringLiteral("AB交集"), QStringLiteral("AB合并"), QStringLiteral("AB互斥"),
+         QStringLiteral("A排除B"), QStringLiteral("B排除A")},
+        5, panel);
+    m_widgets.rgFundusJoinAnd->setObjectName(QStringLiteral("rgFundusJoinAnd"));
+    m_widgets.rgFundusJoinAnd->setAccessibleName(QStringLiteral("大底运算"));
+    m_radioGroups.insert(QStringLiteral("rgFundusJoinAnd"), m_widgets.rgFundusJoinAnd);
+    place(m_widgets.rgFundusJoinAnd, contentLeft + 8, 306, 420);
+    addButton(panel, QStringLiteral("btnFundusJoinAnd"), QStringLiteral("处理"),
+              QRect(contentLeft + contentWidth - 85, 302, 80, 25));
+
+    QFrame *strip = addBottomStrip(panel, QStringLiteral("Fundus"));
+    addButton(strip, QStringLiteral("btnFundusClear"), QStringLiteral("全清"), QRect(10, 10, 75, 25));
+    addButton(strip, QStringLiteral("btnFundusAClear"), QStringLiteral("清除A"),
+              QRect(95, 10, 75, 25));
+    addButton(strip, QStringLiteral("btnFundusBClear"), QStringLiteral("清除B"),
+              QRect(180, 10, 75, 25));
+}
+
+void TFrmTSFilter::createResultPanel()
+{
+    auto *panel = new QFrame(centralWidget());
+    panel->setObjectName(QStringLiteral("gbResult"));
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    panel->setGeometry(572, 4, 229, 421);
+    panel->setAccessibleName(QStringLiteral("缩水结果"));
+    m_widgets.gbResult = panel;
+
+    // The caption is a banner across the top rather than a frame title.
+    QLabel *banner = addLabel(panel, QStringLiteral("lblResultBanner"), QStringLiteral("缩水结果"),
+                              QRect(2, 2, 225, 20));
+    banner->setAlignment(Qt::AlignCenter);
+    banner->setAutoFillBackground(true);
+    QPalette bannerPalette = banner->palette();
+    bannerPalette.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
+    bannerPalette.setColor(QPalette::WindowText, Qt::white);
+    banner->setPalette(bannerPalette);
+
+    m_widgets.edtResult = addMemo(panel, QStringLiteral("edtResult"), QStringLiteral("缩水结果"));
+    m_widgets.edtResult->setReadOnly(true);
+    m_widgets.edtResult->setTextInteractionFlags(Qt::TextSelectableByMouse
+                                                 | Qt::TextSelectableByKeyboard);
+    useTooltipBackground(m_widgets.edtResult);
+    m_widgets.edtResult->setGeometry(4, 24, 221, 339);
+
+    m_widgets.edtResultCount = addEdit(panel, QStringLiteral("edtResultCount"),
+                                       QStringLiteral("本次投注"), 0);
+    m_widgets.edtResultCount->setReadOnly(true);
+    useTooltipBackground(m_widgets.edtResultCount);
+    m_widgets.edtResultCount->setGeometry(4, 366, 221, 22);
+
+    addButton(panel, QStringLiteral("btnFilter"), QStringLiteral("缩水"), QRect(4, 392, 70, 25));
+    m_widgets.btnCopy = addButton(panel, QStringLiteral("btnCopy"), QStringLiteral("复制"),
+                                  QRect(79, 392, 71, 25));
+    addButton(panel, QStringLiteral("btnClear"), QStringLiteral("全清"), QRect(155, 392, 70, 25));
+
+    m_widgets.mnuCopy = new QMenu(m_widgets.btnCopy);
+    m_widgets.mnuCopy->setObjectName(QStringLiteral("mnuCopy"));
+    m_widgets.mnuCopy->setAccessibleName(QStringLiteral("复制"));
+    m_widgets.mnuCopy->setFont(windowFont());
+    const std::pair<QAction **, const char *> actions[] = {
+        {&m_widgets.mnuCopyTo, "复制"},
+        {&m_widgets.mnuCopyToA, "复制到大底A"},
+        {&m_widgets.mnuCopyToB, "复制到大底B"},
+    };
+    const char *actionNames[] = {"mnuCopyTo", "mnuCopyToA", "mnuCopyToB"};
+    for (std::size_t i = 0; i < std::size(actions); ++i) {
+        QAction *action = m_widgets.mnuCopy->addAction(QString::fromUtf8(actions[i].second));
+        action->setObjectName(QString::fromUtf8(actionNames[i]));
+        *actions[i].first = action;
+    }
+    // The button has no command of its own: pressing it only drops the menu down.
+    m_widgets.btnCopy->setMenu(m_widgets.mnuCopy);
+}
+
+void TFrmTSFilter::createStatusBar()
+{
+    auto *bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("RzStatusBar1"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(19);
+    setStatusBar(bar);
+
+    m_widgets.RzStatusPane1 = new QLabel(statusText, bar);
+    m_widgets.RzStatusPane1->setObjectName(QStringLiteral("RzStatusPane1"));
+    bar->addWidget(m_widgets.RzStatusPane1);
+
+    m_widgets.RzClockStatus1 = new ClockPane(bar);
+    m_widgets.RzClockStatus1->setObjectName(QStringLiteral("RzClockStatus1"));
+    m_widgets.RzClockStatus1->setFixedWidth(196);
+    bar->addPermanentWidget(m_widgets.RzClockStatus1);
+}
+
+void TFrmTSFilter::createConnections()
+{
+    for (const ClickHandlerRow &row : clickHandlers)
+        connect(m_buttons.value(QString::fromUtf8(row.button)), &QPushButton::clicked, this,
+                row.handler);
+    for (const ChangeHandlerRow &row : changeHandlers)
+        connect(checkGroup(QString::fromUtf8(row.group)), &CheckGroup::itemStateChanged, this,
+                row.handler);
+    connect(m_widgets.mnuCopyTo, &QAction::triggered, this, &TFrmTSFilter::mnuCopyToClick);
+    connect(m_widgets.mnuCopyToA, &QAction::triggered, this, &TFrmTSFilter::mnuCopyToAClick);
+    connect(m_widgets.mnuCopyToB, &QAction::triggered, this, &TFrmTSFilter::mnuCopyToBClick);
+}
+
+CheckGroup *TFrmTSFilter::checkGroup(const QString &name) const
+{
+    CheckGroup *group = m_checkGroups.value(name);
+    Q_ASSERT_X(group, "checkGroup", qPrintable(name));
+    return group;
+}
+
+RadioGroup *TFrmTSFilter::radioGroup(const QString &name) const
+{
+    RadioGroup *group = m_radioGroups.value(name);
+    Q_ASSERT_X(group, "radioGroup", qPrintable(name));
+    return group;
+}
+
+// ---- filter run and base operation ----
+
+engine::FilterInputs TFrmTSFilter::filterInputs() const
+{
+    const auto modeOf = [](const RadioGroup *keepSwitch) {
+        return keepSwitch->isSelected(1) ? engine::Switch::Exclude : engine::Switch::Keep;
+    };
+    engine::FilterInputs inputs;
+    for (const ConditionGroupRow &row : conditionGroups) {
+        const CheckGroup *group = checkGroup(QString::fromUtf8(row.checkGroup));
+        engine::GroupInput &input = inputs.group(row.group);
+        for (int i = 0; i < group->count(); ++i)
+            input.checked.push_back(group->isChecked(i));
+        input.mode = modeOf(radioGroup(QString::fromUtf8(row.switchName)));
+    }
+    inputs.summation = toCodePage(m_widgets.edtSummation->text());
+    inputs.difference = toCodePage(m_widgets.edtDifference->text());
+    inputs.summationDifferenceMode = modeOf(m_widgets.rgSummationDifference);
+    inputs.oppositeSum = {toCodePage(m_widgets.edtOppositeSum->text()),
+                          modeOf(m_widgets.rgOppositeSum)};
+    inputs.oppositeDiff = {toCodePage(m_widgets.edtOppositeDiff->text()),
+                           modeOf(m_widgets.rgOppositeDiff)};
+    inputs.junkA = toCodePage(m_widgets.edtJunkA->toPlainText());
+    inputs.junkB = toCodePage(m_widgets.edtJunkB->toPlainText());
+    inputs.preHM = toCodePage(m_widgets.edtPreHM->text());
+    return inputs;
+}
+
+void TFrmTSFilter::showFilterResult(const engine::FilterResult &result)
+{
+    // The entries are cleaned on the first number, before anything can fail, so the rewrite
+    // stands even when the run ends in an error.
+    if (result.summation)
+        m_widgets.edtSummation->setText(fromCodePage(*result.summation));
+    if (result.difference)
+        m_widgets.edtDifference->setText(fromCodePage(*result.difference));
+    if (result.error) {
+        QMessageBox box(QMessageBox::Critical, applicationTitle(),
+                        fromCodePage(result.error->message()), QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("msgError"));
+        box.exec();
+        return;
+    }
+    showResult(result.survivors);
+}
+
+void TFrmTSFilter::showResult(const std::vector<int> &numbers)
+{
+    m_widgets.edtResult->setPlainText(fromCodePage(engine::resultText(numbers)));
+    m_widgets.edtResultCount->setText(
+        fromCodePage(engine::countLine(static_cast<int>(numbers.size()))));
+}
+
+void TFrmTSFilter::btnFilterClick()
+{
+    showFilterResult(engine::runFilter(filterInputs()));
+}
+
+void TFrmTSFilter::btnFundusJoinAndClick()
+{
+    const std::optional<bases::BaseResult> result = bases::combineBases(
+        toCodePage(m_widgets.edtFundusA->toPlainText()),
+        toCodePage(m_widgets.edtFundusB->toPlainText()),
+        bases::operationFromIndex(m_widgets.rgFundusJoinAnd->selectedIndex()));
+    if (!result)
+        return;
+    m_widgets.edtFundusA->setPlainText(fromCodePage(result->baseA));
+    m_widgets.edtFundusB->setPlainText(fromCodePage(result->baseB));
+    showResult(result->numbers);
+}
+
+// ---- quick-select groups ----
+
+void TFrmTSFilter::applyQuickSelect(const QString &groupName, int index, bool checked)
+{
+    const QuickSelectBinding binding = m_quickSelects.value(groupName);
+    if (index < 0 || index >= static_cast<int>(binding.holds.size()))
+        return;
+    const ValueTest holds = binding.holds[static_cast<std::size_t>(index)];
+    for (int value = 0; value < binding.valueGroup->count(); ++value) {
+        if (holds(value))
+            binding.valueGroup->setChecked(value, checked);
+    }
+}
+
+void TFrmTSFilter::cgSumJOChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumJO"), index, checked); }
+void TFrmTSFilter::cgSumRouteChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumRoute"), index, checked); }
+void TFrmTSFilter::cgSumGroupAChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumGroupA"), index, checked); }
+void TFrmTSFilter::cgSumGroupBChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumGroupB"), index, checked); }
+void TFrmTSFilter::cgSumGroupCChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumGroupC"), index, checked); }
+void TFrmTSFilter::cgSumGroupDChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumGroupD"), index, checked); }
+void TFrmTSFilter::cgSumResidueJOChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumResidueJO"), index, checked); }
+void TFrmTSFilter::cgSumResidueDXChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumResidueDX"), index, checked); }
+void TFrmTSFilter::cgSumResidueZHChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumResidueZH"), index, checked); }
+void TFrmTSFilter::cgSumResidueDZXChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumResidueDZX"), index, checked); }
+void TFrmTSFilter::cgSumResidueRouteChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumResidueRoute"), index, checked); }
+void TFrmTSFilter::cgSumResidueOppositeChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumResidueOpposite"), index, checked); }
+void TFrmTSFilter::cgSumResidueGroupAChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumResidueGroupA"), index, checked); }
+void TFrmTSFilter::cgSumResidueGroupBChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumResidueGroupB"), index, checked); }
+void TFrmTSFilter::cgSpanJOChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSpanJO"), index, checked); }
+void TFrmTSFilter::cgSpanDXChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSpanDX"), index, checked); }
+void TFrmTSFilter::cgSpanZHChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSpanZH"), index, checked); }
+void TFrmTSFilter::cgSpanDZXChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSpanDZX"), index, checked); }
+void TFrmTSFilter::cgSpanRouteChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSpanRoute"), index, checked); }
+void TFrmTSFilter::cgSpanOppositeChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSpanOpposite"), index, checked); }
+void TFrmTSFilter::cgSpanGroupAChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSpanGroupA"), index, checked); }
+void TFrmTSFilter::cgSpanGroupBChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSpanGroupB"), index, checked); }
+
+// ---- clear, select-all and copy commands ----
+
+void TFrmTSFilter::runClear(const ClearOrder &order)
+{
+    for (const ClearOrder::Step &step : order.steps) {
+        for (int i = step.first; i <= step.last; ++i) {
+            for (const QString &name : step.groups)
+                checkGroup(name)->setChecked(i, false);
+        }
+    }
+    for (const QString &name : order.switches)
+        radioGroup(name)->select(0);
+    for (const QString &name : order.texts)
+        emptyText(name);
+}
+
+void TFrmTSFilter::emptyText(const QString &name)
+{
+    if (auto *edit = findChild<QLineEdit *>(name))
+        edit->clear();
+    else if (auto *memo = findChild<Memo *>(name))
+        memo->clear();
+}
+
+void TFrmTSFilter::selectAll(const QString &valueGroupName)
+{
+    CheckGroup *values = checkGroup(valueGroupName);
+    for (int i = 0; i < values->count(); ++i)
+        values->setChecked(i, true);
+}
+
+void TFrmTSFilter::copyResultTo(Memo *base)
+{
+    base->setPlainText(m_widgets.edtResult->toPlainText());
+}
+
+void TFrmTSFilter::btnDanClearClick() { runClear(clearOrder(DanTab)); }
+void TFrmTSFilter::btnModalityAClearClick() { runClear(clearOrder(ModalityATab)); }
+void TFrmTSFilter::btnModalityBClearClick() { runClear(clearOrder(ModalityBTab)); }
+void TFrmTSFilter::btnSumClearClick() { runClear(clearOrder(SumTab)); }
+void TFrmTSFilter::btnSumResidueClearClick() { runClear(clearOrder(SumResidueTab)); }
+void TFrmTSFilter::btnSpanClearClick() { runClear(clearOrder(SpanTab)); }
+void TFrmTSFilter::btnOppositeClearClick() { runClear(clearOrder(OppositeTab)); }
+void TFrmTSFilter::btnJunkClearClick() { runClear(clearOrder(JunkTab)); }
+void TFrmTSFilter::btnFundusClearClick() { runClear(clearOrder(FundusTab)); }
+void TFrmTSFilter::btnFundusAClearClick() { runClear(clearOrder(FundusATab)); }
+void TFrmTSFilter::btnFundusBClearClick() { runClear(clearOrder(FundusBTab)); }
+
+void TFrmTSFilter::btnSumAllClick() { selectAll(QStringLiteral("cgSum")); }
+void TFrmTSFilter::btnSumResidueAllClick() { selectAll(QStringLiteral("cgSumResidue")); }
+void TFrmTSFilter::btnSpanAllClick() { selectAll(QStringLiteral("cgSpan")); }
+
+// The whole clear covers the condition tabs only: the bases, their operation and the previous
+// draw stay as they are.
+void TFrmTSFilter::btnClearClick()
+{
+    btnDanClearClick();
+    btnModalityAClearClick();
+    btnModalityBClearClick();
+    btnSumClearClick();
+    btnSumResidueClearClick();
+    btnSpanClearClick();
+    btnOppositeClearClick();
+    btnJunkClearClick();
+    m_widgets.edtResultCount->clear();
+    m_widgets.edtResult->clear();
+}
+
+void TFrmTSFilter::mnuCopyToClick()
+{
+    // The whole text, as plain text only: a rich-text copy would carry the memo's font along.
+    m_widgets.edtResult->selectAll();
+    QGuiApplication::clipboard()->setText(m_widgets.edtResult->toPlainText());
+}
+
+void TFrmTSFilter::mnuCopyToAClick() { copyResultTo(m_widgets.edtFundusA); }
+void TFrmTSFilter::mnuCopyToBClick() { copyResultTo(m_widgets.edtFundusB); }
