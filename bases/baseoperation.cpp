@@ -20,19 +20,13 @@ void readLine(std::string_view line, engine::NumberList &list)
     }
 }
 
-// Builds a base's list from its memo text, first line to last. Lines are cut at each break
-// as they come, rather than gathered first, so a pasted megabyte costs no second copy; a
-// carriage return before a break is a character below 33 and goes with the trim.
+// Builds a base's list from its memo text, first line to last, walking the lines in place so
+// a pasted megabyte costs no list of lines.
 engine::NumberList readBase(std::string_view memoText)
 {
     engine::NumberList list;
-    while (!memoText.empty()) {
-        const std::size_t end = memoText.find('\n');
-        readLine(engine::trimmed(memoText.substr(0, end)), list);
-        if (end == std::string_view::npos)
-            break;
-        memoText.remove_prefix(end + 1);
-    }
+    engine::forEachLine(memoText,
+                        [&list](std::string_view line) { readLine(engine::trimmed(line), list); });
     return list;
 }
 
