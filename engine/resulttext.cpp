@@ -3,27 +3,30 @@
 
 namespace engine {
 
+void TenPerLineWriter::add(std::string_view item)
+{
+    if (m_onLine == 10) {
+        m_text += '\n';
+        m_onLine = 0;
+    } else if (m_onLine > 0) {
+        m_text += ' ';
+    }
+    m_text += item;
+    ++m_onLine;
+}
+
+std::string TenPerLineWriter::finish() &&
+{
+    m_text += '\n';
+    return std::move(m_text);
+}
+
 std::string tenPerLine(const std::vector<std::string_view> &items)
 {
-    std::string text;
-    std::size_t size = 1;
+    TenPerLineWriter writer;
     for (auto item : items)
-        size += item.size() + 1;
-    text.reserve(size);
-
-    int onLine = 0;
-    for (auto item : items) {
-        if (onLine == 10) {
-            text += '\n';
-            onLine = 0;
-        } else if (onLine > 0) {
-            text += ' ';
-        }
-        text += item;
-        ++onLine;
-    }
-    text += '\n';
-    return text;
+        writer.add(item);
+    return std::move(writer).finish();
 }
 
 std::string twoDigits(int n)
@@ -33,11 +36,11 @@ std::string twoDigits(int n)
 
 std::string resultText(const std::vector<int> &numbers)
 {
-    std::vector<std::string> texts;
-    texts.reserve(numbers.size());
+    TenPerLineWriter writer;
+    writer.reserve(3 * numbers.size() + 1);
     for (int n : numbers)
-        texts.push_back(twoDigits(n));
-    return tenPerLine(std::vector<std::string_view>(texts.begin(), texts.end()));
+        writer.add(twoDigits(n));
+    return std::move(writer).finish();
 }
 
 std::string countLine(int count)

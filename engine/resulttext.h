@@ -1,11 +1,28 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+/// Writes items in the ten-per-line layout as they come, without holding them.
+class TenPerLineWriter
+{
+public:
+    /// Reserves room for about `bytes` bytes of output.
+    void reserve(std::size_t bytes) { m_text.reserve(bytes); }
+    /// Adds one item.
+    void add(std::string_view item);
+    /// Returns the text, its last line ended by a break even when it is empty.
+    std::string finish() &&;
+
+private:
+    std::string m_text;
+    int m_onLine = 0;
+};
 
 /// Returns the items joined by one blank, a line break after every tenth, and the last line
 /// always ended by a break (so no items give a single empty line: "\n").

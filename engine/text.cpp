@@ -86,15 +86,16 @@ std::string NormalizeMemo(std::string_view memoText, int width)
     // Line breaks are not digits, so joining the digits of all lines is the same as taking
     // the digits of the whole text: a chunk may pair digits across a line break.
     const std::string digits = DigitsOnly(memoText);
-    std::vector<std::string_view> chunks;
+    const std::string_view all(digits);
+    TenPerLineWriter writer;
     if (width > 0) {
-        const std::string_view all(digits);
-        chunks.reserve(all.size() / static_cast<std::size_t>(width) + 1);
+        const auto step = static_cast<std::size_t>(width);
+        writer.reserve(all.size() + all.size() / step + 1);
         // A chunk starts at every position before the last digit, so a lone last digit is dropped.
-        for (std::size_t p = 0; p + 1 < all.size(); p += static_cast<std::size_t>(width))
-            chunks.push_back(all.substr(p, static_cast<std::size_t>(width)));
+        for (std::size_t p = 0; p + 1 < all.size(); p += step)
+            writer.add(all.substr(p, step));
     }
-    return tenPerLine(chunks);
+    return std::move(writer).finish();
 }
 
 } // namespace engine
