@@ -12,6 +12,7 @@
 #include "ui/codepage.h"
 #include "ui/memo.h"
 #include "ui/radiogroup.h"
+#include "ui/statusbar.h"
 #include "ui/tooltipbackground.h"
 #include "ui/windowfont.h"
 
@@ -26,7 +27,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -822,20 +822,19 @@ void TFrmTSFilter::createResultPanel()
 
 void TFrmTSFilter::createStatusBar()
 {
-    auto *bar = new QStatusBar(this);
+    auto *bar = new StatusBar(this);
     bar->setObjectName(QStringLiteral("RzStatusBar1"));
-    bar->setSizeGripEnabled(false);
     bar->setFixedHeight(19);
     setStatusBar(bar);
 
     m_widgets.RzStatusPane1 = new QLabel(statusText, bar);
     m_widgets.RzStatusPane1->setObjectName(QStringLiteral("RzStatusPane1"));
-    bar->addWidget(m_widgets.RzStatusPane1);
+    m_widgets.RzStatusPane1->setIndent(3);
+    bar->addPane(m_widgets.RzStatusPane1);
 
     m_widgets.RzClockStatus1 = new ClockPane(bar);
     m_widgets.RzClockStatus1->setObjectName(QStringLiteral("RzClockStatus1"));
-    m_widgets.RzClockStatus1->setFixedWidth(196);
-    bar->addPermanentWidget(m_widgets.RzClockStatus1);
+    bar->addPane(m_widgets.RzClockStatus1, 196);
 }
 
 void TFrmTSFilter::createConnections()

@@ -1,0 +1,671 @@
+// SPDX-License-Identifier: MIT
+// The window as a person uses it: clicks and typing on controls found by their object names.
+#include "ui/checkgroup.h"
+#include "ui/memo.h"
+#include "ui/radiogroup.h"
+#include "ui/startup.h"
+#include "ui/tfrmtsfilter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+template <typename T>
+T *control(QWidget *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+std::unique_ptr<TFrmTSFilter> openWindow()
+{
+    std::unique_ptr<TFrmTSFilter> window = startUp();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qFatal("window not exposed");
+    return window;
+}
+
+// Brings the tab that holds `widget` to the front by clicking its tab, as a user would.
+void bringToFront(QWidget *window, QWidget *widget)
+{
+    auto *tabs = control<QTabWidget>(window, QStringLiteral("pcFilter"));
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        const int index = tabs->indexOf(w);
+        if (index >= 0) {
+            if (tabs->currentIndex() != index)
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                                  tabs->tabBar()->tabRect(index).center());
+            return;
+        }
+    }
+}
+
+template <typename Button>
+Button *itemOf(QWidget *group, int index)
+{
+    const QList<Button *> items = group->findChildren<Button *>(Qt::FindDirectChildrenOnly);
+    if (index < 0 || index >= items.size())
+        qFatal("no item %d in %s", index, qPrintable(group->objectName()));
+    return items.at(index);
+}
+
+void typeText(QWidget *target, const QString &text)
+{
+    target->setFocus();
+    for (const QChar ch : text) {
+        // keyClicks cannot carry non-ASCII text; a key event with only its text can.
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(target, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+// Runs steps such as "click cgDecade 3", "select rgSum 1", "type edtPreHM 12345",
+// "paste edtJunkB 12,34" (the whole memo text at once) and "press btnFilter".
+void run(QWidget *window, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QStringList words = step.split(u' ');
+        const QString &verb = words.at(0);
+        const QString &name = words.at(1);
+        const QString rest = words.mid(2).join(u' ');
+        if (verb == u"click") {
+            auto *group = control<CheckGroup>(window, name);
+            bringToFront(window, group);
+            QTest::mouseClick(itemOf<QCheckBox>(group, rest.toInt()), Qt::LeftButton);
+        } else if (verb == u"select") {
+            auto *group = control<RadioGroup>(window, name);
+            bringToFront(window, group);
+            QTest::mouseClick(itemOf<QRadioButton>(group, rest.toInt()), Qt::LeftButton);
+        } else if (verb == u"type") {
+            auto *target = control<QWidget>(window, name);
+            bringToFront(window, target);
+            typeText(target, rest);
+        } else if (verb == u"paste") {
+            auto *memo = control<Memo>(window, name);
+            bringToFront(window, memo);
+            memo->setPlainText(rest);
+        } else if (verb == u"press") {
+            auto *button = control<QPushButton>(window, name);
+            bringToFront(window, button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            qFatal("unknown step %s", qPrintable(step));
+        }
+    }
+}
+
+QList<int> checkedItems(QWidget *window, const QString &groupName)
+{
+    const auto *group = control<CheckGroup>(window, groupName);
+    QList<int> items;
+    for (int i = 0; i < group->count(); ++i) {
+        if (group->isChecked(i))
+            items << i;
+    }
+    return items;
+}
+
+QList<int> range(int first, int last)
+{
+    QList<int> values;
+    for (int v = first; v <= last; ++v)
+        values << v;
+    return values;
+}
+
+// The result memo's text for these numbers: ten to a line, every line ended.
+QString resultText(const QList<int> &numbers)
+{
+    QString text;
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            text += i % 10 == 0 ? u'\n' : u' ';
+        text += QStringLiteral("%1").arg(numbers.at(i), 2, 10, QLatin1Char('0'));
+    }
+    return text + u'\n';
+}
+
+QString countLine(qsizetype count)
+{
+    return QStringLiteral("本次投注：后二 %1注").arg(count);
+}
+
+QString text(QWidget *window, const QString &name)
+{
+    QWidget *w = control<QWidget>(window, name);
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        return edit->text();
+    return qobject_cast<QPlainTextEdit *>(w)->toPlainText();
+}
+
+} // namespace
+
+class TstTFrmTSFilter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startState();
+    void selectAllButtons_data();
+    void selectAllButtons();
+    void filterWithNothingSet();
+    void conditions_data();
+    void conditions();
+    void sumDifferenceRewrite_data();
+    void sumDifferenceRewrite();
+    void previousDrawError();
+    void quickSelect_data();
+    void quickSelect();
+    void clearEventOrder_data();
+    void clearEventOrder();
+    void tabClears_data();
+    void tabClears();
+    void wholeClear();
+    void copyMenu_data();
+    void copyMenu();
+    void copyToBasesThenCombine();
+    void combineBases_data();
+    void combineBases();
+    void nothingClipped();
+};
+
+void TstTFrmTSFilter::startState()
+{
+    const auto window = openWindow();
+    QCOMPARE(window->objectName(), QStringLiteral("FrmTSFilter"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Varnok二星缩水工具（后二直选号码过滤）"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Belvor二星选号工具[免费版]"));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), false);
+    QCOMPARE(window->pos(), QPoint(283, 145));
+
+    const auto *tabs = control<QTabWidget>(window.get(), QStringLiteral("pcFilter"));
+    QCOMPARE(tabs->count(), 9);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("胆码"));
+
+    const QList<CheckGroup *> groups = window->findChildren<CheckGroup *>();
+    QCOMPARE(groups.size(), 13 + 22);
+    for (const CheckGroup *group : groups)
+        QCOMPARE(group->checkedStates(), QList<bool>(group->count(), false));
+    const QList<RadioGroup *> switches = window->findChildren<RadioGroup *>();
+    QCOMPARE(switches.size(), 13 + 3 + 1);
+    for (const RadioGroup *keepSwitch : switches)
+        QCOMPARE(keepSwitch->selectedIndex(), 0);
+    QCOMPARE(itemOf<QRadioButton>(control<RadioGroup>(window.get(), QStringLiteral("rgFundusJoinAnd")), 0)
+                 ->text(),
+             QStringLiteral("AB交集"));
+    for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
+        QCOMPARE(edit->text(), QString());
+    for (const Memo *memo : window->findChildren<Memo *>())
+        QCOMPARE(memo->toPlainText(), QString());
+}
+
+void TstTFrmTSFilter::selectAllButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("胆码") << "btnDanAll" << false;
+    QTest::newRow("定位形态") << "btnModalityAAll" << false;
+    QTest::newRow("不定位形态") << "btnModalityBAll" << false;
+    QTest::newRow("和值") << "btnSumAll" << true;
+    QTest::newRow("合尾") << "btnSumResidueAll" << true;
+    QTest::newRow("跨度") << "btnSpanAll" << true;
+    QTest::newRow("和差") << "btnOppositeAll" << false;
+    QTest::newRow("垃圾组合") << "btnJunkAll" << false;
+}
+
+void TstTFrmTSFilter::selectAllButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, enabled);
+    const auto window = openWindow();
+    auto *pushButton = control<QPushButton>(window.get(), button);
+    QCOMPARE(pushButton->text(), QStringLiteral("全选"));
+    QCOMPARE(pushButton->isEnabled(), enabled);
+}
+
+void TstTFrmTSFilter::filterWithNothingSet()
+{
+    const auto window = openWindow();
+    run(window.get(), {QStringLiteral("press btnFilter")});
+    const QString result = text(window.get(), QStringLiteral("edtResult"));
+    QCOMPARE(result, resultText(range(0, 99)));
+    QCOMPARE(result.count(u'\n'), 10);
+    QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), QStringLiteral("本次投注：后二 100注"));
+}
+
+void TstTFrmTSFilter::conditions_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<int>>("survivors");
+    QTest::newRow("tens 3 kept") << QStringList{"click cgDecade 3"} << range(30, 39);
+    QTest::newRow("tens 3 and units 5") << QStringList{"click cgDecade 3", "click cgEntries 5"}
+                                        << QList<int>{35};
+    QTest::newRow("tens 3 and sum 8 on another tab")
+        << QStringList{"click cgDecade 3", "click cgSum 8"} << QList<int>{35};
+    QTest::newRow("units 1 excluded and span 0")
+        << QStringList{"click cgEntries 1", "select rgEntries 1", "click cgSpan 0"}
+        << QList<int>{0, 22, 33, 44, 55, 66, 77, 88, 99};
+    QTest::newRow("floating 3 and typed opposite difference 0")
+        << QStringList{"click cgDan 3", "type edtOppositeDiff 0"} << QList<int>{33, 38, 83};
+    QTest::newRow("tens 3 and a junk list")
+        << QStringList{"click cgDecade 3", "paste edtJunkB 35,37"}
+        << QList<int>{30, 31, 32, 33, 34, 36, 38, 39};
+    QTest::newRow("pattern odd-odd and sum tail 0")
+        << QStringList{"click cgModalityAJO 3", "click cgSumResidue 0"}
+        << QList<int>{19, 37, 55, 73, 91};
+    QTest::newRow("everything excluded") << QStringList{"click cgSum 8", "select rgSum 1",
+                                                        "click cgSum 8", "press btnSumAll"}
+                                         << QList<int>{};
+}
+
+void TstTFrmTSFilter::conditions()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<int>, survivors);
+    const auto window = openWindow();
+    run(window.get(), steps + QStringList{QStringLiteral("press btnFilter")});
+    QCOMPARE(text(window.get(), QStringLiteral("edtResult")), resultText(survivors));
+    QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), countLine(survivors.size()));
+}
+
+void TstTFrmTSFilter::sumDifferenceRewrite_data()
+{
+    QTest::addColumn<QString>("summation");
+    QTest::addColumn<QString>("difference");
+    QTest::addColumn<QString>("summationAfter");
+    QTest::addColumn<QString>("differenceAfter");
+    QTest::newRow("odd digits dropped") << "1234" << "" << "24" << "";
+    QTest::newRow("repeats dropped") << "8800" << "" << "80" << "";
+    QTest::newRow("clean entry kept") << "246" << "" << "246" << "";
+    QTest::newRow("difference cleaned when summation empty") << "" << "6655" << "" << "6";
+}
+
+void TstTFrmTSFilter::sumDifferenceRewrite()
+{
+    QFETCH(QString, summation);
+    QFETCH(QString, difference);
+    QFETCH(QString, summationAfter);
+    QFETCH(QString, differenceAfter);
+    const auto window = openWindow();
+    QStringList steps;
+    if (!summation.isEmpty())
+        steps << QStringLiteral("type edtSummation ") + summation;
+    if (!difference.isEmpty())
+        steps << QStringLiteral("type edtDifference ") + difference;
+    run(window.get(), steps + QStringList{QStringLiteral("press btnFilter")});
+    QCOMPARE(text(window.get(), QStringLiteral("edtSummation")), summationAfter);
+    QCOMPARE(text(window.get(), QStringLiteral("edtDifference")), differenceAfter);
+}
+
+void TstTFrmTSFilter::previousDrawError()
+{
+    const auto window = openWindow();
+    run(window.get(), {QStringLiteral("click cgDecade 3"), QStringLiteral("press btnFilter"),
+                       QStringLiteral("type edtPreHM 1234")});
+
+    QString caption;
+    QString message;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    // The box is modal: look at it and close it from inside its own event loop.
+    QTimer::singleShot(0, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            caption = box->windowTitle();
+            message = box->text();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            box->accept();
+        }
+    });
+    run(window.get(), {QStringLiteral("press btnFilter")});
+
+    QCOMPARE(caption, QStringLiteral("Belvor二星选号工具[免费版]"));
+    QCOMPARE(message, QStringLiteral("'' is not a valid integer value"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(text(window.get(), QStringLiteral("edtResult")), resultText(range(30, 39)));
+    QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), countLine(10));
+
+    // The window stays usable: with a full draw the next run goes through.
+    run(window.get(), {QStringLiteral("type edtPreHM 5"), QStringLiteral("press btnFilter")});
+    QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), countLine(8));
+}
+
+void TstTFrmTSFilter::quickSelect_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("valueGroup");
+    QTest::addColumn<QList<int>>("checked");
+    QTest::newRow("sum A then B") << QStringList{"click cgSumGroupA 0", "click cgSumGroupA 1"}
+                                  << "cgSum" << range(0, 11);
+    QTest::newRow("sum A then B, A unticked")
+        << QStringList{"click cgSumGroupA 0", "click cgSumGroupA 1", "click cgSumGroupA 0"}
+        << "cgSum" << range(8, 11);
+    QTest::newRow("sum odd") << QStringList{"click cgSumJO 0"} << "cgSum"
+                             << QList<int>{1, 3, 5, 7, 9, 11, 13, 15, 17};
+    QTest::newRow("sum outside B (6 - 12)") << QStringList{"click cgSumGroupB 2"} << "cgSum"
+                                            << range(0, 5) + range(13, 18);
+    QTest::newRow("sum all, then remainder 1 ticked and unticked")
+        << QStringList{"press btnSumAll", "click cgSumRoute 1", "click cgSumRoute 1"} << "cgSum"
+        << QList<int>{0, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
+    QTest::newRow("sum tail odd") << QStringList{"click cgSumResidueJO 0"} << "cgSumResidue"
+                                  << QList<int>{1, 3, 5, 7, 9};
+    QTest::newRow("sum tail big, then three-way big ticked and unticked")
+        << QStringList{"click cgSumResidueDX 0", "click cgSumResidueDZX 0",
+                       "click cgSumResidueDZX 0"}
+        << "cgSumResidue" << QList<int>{5, 6};
+    QTest::newRow("sum tail hand tick undone by its class")
+        << QStringList{"click cgSumResidue 3", "click cgSumResidueZH 0", "click cgSumResidueZH 0"}
+        << "cgSumResidue" << QList<int>{};
+    QTest::newRow("span opposite code 0") << QStringList{"click cgSpanOpposite 0"} << "cgSpan"
+                                          << QList<int>{0, 5};
+    QTest::newRow("span route 2 and group A of span")
+        << QStringList{"click cgSpanRoute 2", "click cgSpanGroupA 0"} << "cgSpan"
+        << QList<int>{0, 2, 3, 4, 5, 8};
+}
+
+void TstTFrmTSFilter::quickSelect()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, valueGroup);
+    QFETCH(QList<int>, checked);
+    const auto window = openWindow();
+    run(window.get(), steps);
+    QCOMPARE(checkedItems(window.get(), valueGroup), checked);
+}
+
+void TstTFrmTSFilter::clearEventOrder_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("clearButton");
+    QTest::addColumn<QStringList>("events");
+
+    QStringList sumEvents;
+    for (const int v : {1, 3, 5, 7, 9, 11, 13, 14, 15, 16, 17, 18})
+        sumEvents << QStringLiteral("cgSum %1 off").arg(v);
+    sumEvents << "cgSumJO 0 off"
+              << "cgSumGroupD 3 off";
+    QTest::newRow("sum: values first, then the quick-select items")
+        << QStringList{"click cgSumGroupD 3", "click cgSumJO 0"} << "btnSumClear" << sumEvents;
+    QTest::newRow("sum tail: groups in their order")
+        << QStringList{"click cgSumResidueOpposite 1", "click cgSumResidueRoute 0"}
+        << "btnSumResidueClear"
+        << QStringList{"cgSumResidue 0 off", "cgSumResidue 1 off", "cgSumResidue 3 off",
+                       "cgSumResidue 6 off", "cgSumResidue 9 off", "cgSumResidueRoute 0 off",
+                       "cgSumResidueOpposite 1 off"};
+    QTest::newRow("banker: tens, units and floating by index")
+        << QStringList{"click cgDan 0", "click cgDecade 1", "click cgEntries 0"} << "btnDanClear"
+        << QStringList{"cgEntries 0 off", "cgDan 0 off", "cgDecade 1 off"};
+    QTest::newRow("unordered patterns: route and class by index, then type")
+        << QStringList{"click cgModalityBType 0", "click cgModalityBDZX 1",
+                       "click cgModalityBRoute 2"}
+        << "btnModalityBClear"
+        << QStringList{"cgModalityBDZX 1 off", "cgModalityBRoute 2 off", "cgModalityBType 0 off"};
+}
+
+void TstTFrmTSFilter::clearEventOrder()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, clearButton);
+    QFETCH(QStringList, events);
+    const auto window = openWindow();
+    run(window.get(), steps);
+
+    QStringList seen;
+    for (CheckGroup *group : window->findChildren<CheckGroup *>()) {
+        connect(group, &CheckGroup::itemStateChanged, this, [&seen, group](int index, bool on) {
+            seen << QStringLiteral("%1 %2 %3").arg(group->objectName()).arg(index).arg(on ? "on" : "off");
+        });
+    }
+    run(window.get(), {QStringLiteral("press ") + clearButton});
+    QCOMPARE(seen, events);
+}
+
+void TstTFrmTSFilter::tabClears_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("clearButton");
+    QTest::addColumn<QStringList>("keptTexts"); // name=text after the clear
+
+    QTest::newRow("banker tab keeps the previous draw")
+        << QStringList{"click cgDecade 2", "select rgDecade 1", "select rgDan 1",
+                       "type edtPreHM 12345"}
+        << "btnDanClear" << QStringList{"edtPreHM=12345"};
+    QTest::newRow("sum-difference tab empties its entries")
+        << QStringList{"type edtSummation 24", "type edtOppositeSum 123", "select rgOppositeDiff 1"}
+        << "btnOppositeClear" << QStringList{"edtSummation=", "edtOppositeSum="};
+    QTest::newRow("sum tab after select-all with exclude")
+        << QStringList{"select rgSum 1", "press btnSumAll", "click cgSumJO 1"} << "btnSumClear"
+        << QStringList{};
+    QTest::newRow("junk tab empties both memos")
+        << QStringList{"paste edtJunkA 12/34", "paste edtJunkB 56,78"} << "btnJunkClear"
+        << QStringList{"edtJunkA=", "edtJunkB="};
+    QTest::newRow("base tab keeps result and operation")
+        << QStringList{"press btnFilter", "paste edtFundusA 11 22", "paste edtFundusB 33",
+                       "select rgFundusJoinAnd 3"}
+        << "btnFundusClear"
+        << QStringList{"edtFundusA=", "edtFundusB=", "edtResultCount=本次投注：后二 100注"};
+    QTest::newRow("clear A keeps B") << QStringList{"paste edtFundusA 11", "paste edtFundusB 22"}
+                                     << "btnFundusAClear"
+                                     << QStringList{"edtFundusA=", "edtFundusB=22"};
+    QTest::newRow("clear B keeps A") << QStringList{"paste edtFundusA 11", "paste edtFundusB 22"}
+                                     << "btnFundusBClear"
+                                     << QStringList{"edtFundusA=11", "edtFundusB="};
+}
+
+void TstTFrmTSFilter::tabClears()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, clearButton);
+    QFETCH(QStringList, keptTexts);
+    const auto window = openWindow();
+    run(window.get(), steps);
+    const int operationBefore = control<RadioGroup>(window.get(), QStringLiteral("rgFundusJoinAnd"))->selectedIndex();
+    run(window.get(), {QStringLiteral("press ") + clearButton});
+
+    for (const CheckGroup *group : window->findChildren<CheckGroup *>())
+        QCOMPARE(group->checkedStates(), QList<bool>(group->count(), false));
+    for (const RadioGroup *keepSwitch : window->findChildren<RadioGroup *>()) {
+        if (keepSwitch->objectName() == u"rgFundusJoinAnd")
+            QCOMPARE(keepSwitch->selectedIndex(), operationBefore);
+        else
+            QCOMPARE(keepSwitch->selectedIndex(), 0);
+    }
+    for (const QString &kept : keptTexts) {
+        const QString name = kept.section(u'=', 0, 0);
+        QCOMPARE(text(window.get(), name), kept.section(u'=', 1));
+    }
+}
+
+void TstTFrmTSFilter::wholeClear()
+{
+    const auto window = openWindow();
+    run(window.get(), {"click cgDecade 3", "select rgEntries 1", "click cgModalityARoute 8",
+                       "click cgModalityBType 4", "click cgSumJO 0", "select rgSum 1",
+                       "click cgSumResidueGroupB 1", "press btnSpanAll", "type edtDifference 8",
+                       "type edtOppositeSum 3", "paste edtJunkA 1/2", "type edtPreHM 99999",
+                       "paste edtFundusA 12 34", "paste edtFundusB 34 56",
+                       "select rgFundusJoinAnd 2", "press btnFilter"});
+    QVERIFY(!text(window.get(), QStringLiteral("edtResult")).isEmpty());
+
+    run(window.get(), {QStringLiteral("press btnClear")});
+    for (const CheckGroup *group : window->findChildren<CheckGroup *>())
+        QCOMPARE(group->checkedStates(), QList<bool>(group->count(), false));
+    for (const RadioGroup *keepSwitch : window->findChildren<RadioGroup *>())
+        QCOMPARE(keepSwitch->selectedIndex(), keepSwitch->objectName() == u"rgFundusJoinAnd" ? 2 : 0);
+    for (const QString name : {"edtSummation", "edtDifference", "edtOppositeSum", "edtOppositeDiff",
+                               "edtJunkA", "edtJunkB", "edtResult", "edtResultCount"})
+        QCOMPARE(text(window.get(), name), QString());
+    QCOMPARE(text(window.get(), QStringLiteral("edtPreHM")), QStringLiteral("99999"));
+    QCOMPARE(text(window.get(), QStringLiteral("edtFundusA")), QStringLiteral("12 34"));
+    QCOMPARE(text(window.get(), QStringLiteral("edtFundusB")), QStringLiteral("34 56"));
+}
+
+void TstTFrmTSFilter::copyMenu_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("baseA");
+    QTest::addColumn<QString>("baseB");
+    const QString result = resultText(range(30, 39));
+    QTest::newRow("copy to the clipboard") << "mnuCopyTo" << result << "old A" << "old B";
+    QTest::newRow("copy to base A") << "mnuCopyToA" << "untouched" << result << "old B";
+    QTest::newRow("copy to base B") << "mnuCopyToB" << "untouched" << "old A" << result;
+    QTest::newRow("menu closed without a choice") << "" << "untouched" << "old A" << "old B";
+}
+
+void TstTFrmTSFilter::copyMenu()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, baseA);
+    QFETCH(QString, baseB);
+    const auto window = openWindow();
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    run(window.get(), {"click cgDecade 3", "press btnFilter", "paste edtFundusA old A",
+                       "paste edtFundusB old B"});
+
+    bool menuShown = false;
+    // The button drops its menu down in a nested event loop; choose from inside it.
+    QTimer::singleShot(0, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        menuShown = menu->objectName() == u"mnuCopy";
+        if (action.isEmpty()) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        auto *item = control<QAction>(window.get(), action);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    });
+    run(window.get(), {QStringLiteral("press btnCopy")});
+
+    QVERIFY(menuShown);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QCOMPARE(text(window.get(), QStringLiteral("edtFundusA")), baseA);
+    QCOMPARE(text(window.get(), QStringLiteral("edtFundusB")), baseB);
+}
+
+void TstTFrmTSFilter::copyToBasesThenCombine()
+{
+    const auto window = openWindow();
+    run(window.get(), {"click cgDecade 3", "press btnFilter"});
+    for (const char *item : {"mnuCopyToA", "mnuCopyToB"}) {
+        QTimer::singleShot(0, this, [&window, item] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+                QTest::mouseClick(menu, Qt::LeftButton, {},
+                                  menu->actionGeometry(control<QAction>(window.get(), item)).center());
+        });
+        run(window.get(), {QStringLiteral("press btnCopy")});
+    }
+    run(window.get(), {"click cgDecade 3", "click cgDecade 5", "press btnFilter",
+                       "press btnFundusJoinAnd"});
+    QCOMPARE(text(window.get(), QStringLiteral("edtResult")), resultText(range(30, 39)));
+    QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), countLine(10));
+    QCOMPARE(text(window.get(), QStringLiteral("edtFundusA")), resultText(range(30, 39)));
+}
+
+void TstTFrmTSFilter::combineBases_data()
+{
+    QTest::addColumn<QString>("baseA");
+    QTest::addColumn<QString>("baseB");
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("baseAAfter");
+    QTest::addColumn<QString>("baseBAfter");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("count");
+    const QString before = resultText(range(0, 99));
+    const QString all = countLine(100);
+    QTest::newRow("intersection") << "55 11 33" << "33 90 20" << 0 << "55 11 33\n" << "33 90 20\n"
+                                  << "33\n" << countLine(1);
+    QTest::newRow("union") << "55 11 33" << "33 90 20" << 1 << "55 11 33\n" << "33 90 20\n"
+                           << "11 33 55 90 20\n" << countLine(5);
+    QTest::newRow("mutual exclusion") << "55 11 33" << "33 90 20" << 2 << "55 11 33\n"
+                                      << "33 90 20\n" << "11 55 20 90\n" << countLine(4);
+    QTest::newRow("A minus B") << "55 11 33" << "33 90 20" << 3 << "55 11 33\n" << "33 90 20\n"
+                               << "11 55\n" << countLine(2);
+    QTest::newRow("B minus A") << "55 11 33" << "33 90 20" << 4 << "55 11 33\n" << "33 90 20\n"
+                               << "90 20\n" << countLine(2);
+    QTest::newRow("typed text normalised") << "5 11\n1\n2,x" << "12" << 0 << "51 11\n" << "12\n"
+                                           << "\n" << countLine(0);
+    QTest::newRow("empty base A changes nothing") << "" << "12 34" << 0 << "" << "12 34" << before
+                                                  << all;
+    QTest::newRow("empty base B changes nothing") << "1 2" << "" << 1 << "1 2" << "" << before << all;
+}
+
+void TstTFrmTSFilter::combineBases()
+{
+    QFETCH(QString, baseA);
+    QFETCH(QString, baseB);
+    QFETCH(int, operation);
+    QFETCH(QString, baseAAfter);
+    QFETCH(QString, baseBAfter);
+    QFETCH(QString, result);
+    QFETCH(QString, count);
+    const auto window = openWindow();
+    run(window.get(), {QStringLiteral("press btnFilter"), QStringLiteral("paste edtFundusA ") + baseA,
+                       QStringLiteral("paste edtFundusB ") + baseB,
+                       QStringLiteral("select rgFundusJoinAnd %1").arg(operation),
+                       QStringLiteral("press btnFundusJoinAnd")});
+    QCOMPARE(text(window.get(), QStringLiteral("edtFundusA")), baseAAfter);
+    QCOMPARE(text(window.get(), QStringLiteral("edtFundusB")), baseBAfter);
+    QCOMPARE(text(window.get(), QStringLiteral("edtResult")), result);
+    QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), count);
+}
+
+// Every caption has room for its text at the window's font, on every tab.
+void TstTFrmTSFilter::nothingClipped()
+{
+    const auto window = openWindow();
+    auto *tabs = control<QTabWidget>(window.get(), QStringLiteral("pcFilter"));
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+        QCOMPARE(tabs->currentIndex(), tab);
+        QVERIFY(tabs->tabBar()->tabRect(tab).right() < tabs->width());
+    }
+    QList<QWidget *> captioned;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<QLineEdit *>(w))
+            captioned << w;
+    }
+    for (QWidget *w : captioned) {
+        if (w->parentWidget() == nullptr || qobject_cast<QTabBar *>(w->parentWidget()))
+            continue;
+        const QString what = w->objectName() + u'/' + w->metaObject()->className() + u'/'
+            + (qobject_cast<QAbstractButton *>(w) ? qobject_cast<QAbstractButton *>(w)->text() : QString());
+        // A push button's size hint holds a style's preferred minimum width; what matters is
+        // that its caption fits.
+        const QSize needed = qobject_cast<QPushButton *>(w)
+            ? QSize(w->fontMetrics().horizontalAdvance(qobject_cast<QPushButton *>(w)->text()) + 12,
+                    w->fontMetrics().height() + 4)
+            : w->minimumSizeHint();
+        QVERIFY2(w->width() >= needed.width(), qPrintable(what));
+        QVERIFY2(w->height() >= needed.height(), qPrintable(what + QStringLiteral(" %1<%2").arg(w->height()).arg(needed.height())));
+        QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(what));
+    }
+}
+
+QTEST_MAIN(TstTFrmTSFilter)
+#include "tst_tfrmtsfilter.moc"
