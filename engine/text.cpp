@@ -83,18 +83,33 @@ int FirstNonDigit(std::string_view text)
 
 std::string NormalizeMemo(std::string_view memoText, int width)
 {
-    // Line breaks are not digits, so joining the digits of all lines is the same as taking
-    // the digits of the whole text: a chunk may pair digits across a line break.
-    const std::string digits = DigitsOnly(memoText);
-    const std::string_view all(digits);
+    // Line breaks are not digits, so the digits of all lines joined are the digits of the
+    // whole text: a chunk may pair digits across a line break. The chunks are written as
+    // they fill, so a pasted base is never copied whole.
+    const auto digitCount = static_cast<std::size_t>(std::count_if(memoText.begin(), memoText.end(), isDigit));
     TenPerLineWriter writer;
-    if (width > 0) {
-        const auto step = static_cast<std::size_t>(width);
-        writer.reserve(all.size() + all.size() / step + 1);
-        // A chunk starts at every position before the last digit, so a lone last digit is dropped.
-        for (std::size_t p = 0; p + 1 < all.size(); p += step)
-            writer.add(all.substr(p, step));
+    if (width <= 0)
+        return std::move(writer).finish();
+    const auto step = static_cast<std::size_t>(width);
+    writer.reserve(digitCount + digitCount / step + 1);
+
+    std::string chunk;
+    std::size_t chunkStart = 0;
+    // No chunk starts at the last digit, so a lone last digit is dropped.
+    const auto emit = [&] {
+        if (!chunk.empty() && chunkStart + 1 < digitCount)
+            writer.add(chunk);
+        chunkStart += chunk.size();
+        chunk.clear();
+    };
+    for (char c : memoText) {
+        if (!isDigit(c))
+            continue;
+        chunk += c;
+        if (chunk.size() == step)
+            emit();
     }
+    emit();
     return std::move(writer).finish();
 }
 
