@@ -11,6 +11,7 @@
 #include "ui/clockpane.h"
 #include "ui/codepage.h"
 #include "ui/memo.h"
+#include "ui/menubutton.h"
 #include "ui/radiogroup.h"
 #include "ui/statusbar.h"
 #include "ui/tooltipbackground.h"
@@ -366,10 +367,12 @@ QFrame *TFrmTSFilter::addPage(const QString &caption, const QString &pageName,
 {
     auto *page = new QWidget;
     page->setObjectName(pageName);
+    page->setAccessibleName(caption);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *panel = new QFrame(page);
     panel->setObjectName(panelName);
+    panel->setAccessibleName(caption);
     layout->addWidget(panel);
     m_widgets.pcFilter->addTab(page, caption);
     return panel;
@@ -394,6 +397,7 @@ QFrame *TFrmTSFilter::addBottomStrip(QFrame *panel, const QString &name)
     strip->setObjectName(QStringLiteral("pnl%1Buttons").arg(name));
     strip->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     strip->setGeometry(contentLeft, stripTop, contentWidth, 45);
+    strip->setAccessibleName(QStringLiteral("命令"));
     return strip;
 }
 
@@ -797,8 +801,10 @@ void TFrmTSFilter::createResultPanel()
     m_widgets.edtResultCount->setGeometry(4, 366, 221, 22);
 
     addButton(panel, QStringLiteral("btnFilter"), QStringLiteral("缩水"), QRect(4, 392, 70, 25));
-    m_widgets.btnCopy = addButton(panel, QStringLiteral("btnCopy"), QStringLiteral("复制"),
-                                  QRect(79, 392, 71, 25));
+    m_widgets.btnCopy = new MenuButton(QStringLiteral("复制"), panel);
+    m_widgets.btnCopy->setObjectName(QStringLiteral("btnCopy"));
+    m_widgets.btnCopy->setAccessibleName(QStringLiteral("复制"));
+    m_widgets.btnCopy->setGeometry(79, 392, 71, 25);
     addButton(panel, QStringLiteral("btnClear"), QStringLiteral("全清"), QRect(155, 392, 70, 25));
 
     m_widgets.mnuCopy = new QMenu(m_widgets.btnCopy);
@@ -816,8 +822,7 @@ void TFrmTSFilter::createResultPanel()
         action->setObjectName(QString::fromUtf8(actionNames[i]));
         *actions[i].first = action;
     }
-    // The button has no command of its own: pressing it only drops the menu down.
-    m_widgets.btnCopy->setMenu(m_widgets.mnuCopy);
+    m_widgets.btnCopy->setDropDownMenu(m_widgets.mnuCopy);
 }
 
 void TFrmTSFilter::createStatusBar()
@@ -825,6 +830,7 @@ void TFrmTSFilter::createStatusBar()
     auto *bar = new StatusBar(this);
     bar->setObjectName(QStringLiteral("RzStatusBar1"));
     bar->setFixedHeight(19);
+    bar->setAccessibleName(QStringLiteral("状态栏"));
     setStatusBar(bar);
 
     m_widgets.RzStatusPane1 = new QLabel(statusText, bar);
@@ -834,6 +840,7 @@ void TFrmTSFilter::createStatusBar()
 
     m_widgets.RzClockStatus1 = new ClockPane(bar);
     m_widgets.RzClockStatus1->setObjectName(QStringLiteral("RzClockStatus1"));
+    m_widgets.RzClockStatus1->setAccessibleName(QStringLiteral("日期时间"));
     bar->addPane(m_widgets.RzClockStatus1, 196);
 }
 

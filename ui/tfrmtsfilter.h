@@ -20,6 +20,7 @@ class CheckGroup;
 class ClockPane;
 struct ClearOrder;
 class Memo;
+class MenuButton;
 class QAction;
 class QFrame;
 class QLabel;
@@ -152,7 +153,7 @@ private:
         QFrame *gbResult = nullptr;
         Memo *edtResult = nullptr;
         QLineEdit *edtResultCount = nullptr;
-        QPushButton *btnCopy = nullptr;
+        MenuButton *btnCopy = nullptr;
         QMenu *mnuCopy = nullptr;
         QAction *mnuCopyTo = nullptr;
         QAction *mnuCopyToA = nullptr;

@@ -546,23 +546,19 @@ void TstTFrmTSFilter::copyMenu()
     run(window.get(), {"click cgDecade 3", "press btnFilter", "paste edtFundusA old A",
                        "paste edtFundusB old B"});
 
-    bool menuShown = false;
-    // The button drops its menu down in a nested event loop; choose from inside it.
-    QTimer::singleShot(0, this, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        menuShown = menu->objectName() == u"mnuCopy";
-        if (action.isEmpty()) {
-            QTest::keyClick(menu, Qt::Key_Escape);
-            return;
-        }
-        auto *item = control<QAction>(window.get(), action);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    });
     run(window.get(), {QStringLiteral("press btnCopy")});
-
-    QVERIFY(menuShown);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("mnuCopy"));
+    // Opening the menu copies nothing by itself.
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+    if (action.isEmpty()) {
+        QTest::keyClick(menu, Qt::Key_Escape);
+    } else {
+        QAction *item = control<QAction>(window.get(), action);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    }
+    QVERIFY(!menu->isVisible());
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     QCOMPARE(text(window.get(), QStringLiteral("edtFundusA")), baseA);
     QCOMPARE(text(window.get(), QStringLiteral("edtFundusB")), baseB);
@@ -573,12 +569,11 @@ void TstTFrmTSFilter::copyToBasesThenCombine()
     const auto window = openWindow();
     run(window.get(), {"click cgDecade 3", "press btnFilter"});
     for (const char *item : {"mnuCopyToA", "mnuCopyToB"}) {
-        QTimer::singleShot(0, this, [&window, item] {
-            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
-                QTest::mouseClick(menu, Qt::LeftButton, {},
-                                  menu->actionGeometry(control<QAction>(window.get(), item)).center());
-        });
         run(window.get(), {QStringLiteral("press btnCopy")});
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(control<QAction>(window.get(), item)).center());
     }
     run(window.get(), {"click cgDecade 3", "click cgDecade 5", "press btnFilter",
                        "press btnFundusJoinAnd"});

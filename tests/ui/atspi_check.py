@@ -1,0 +1,161 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# Drives the window the way a screen reader or a GUI automation tool does, over AT-SPI.
+# Run under a display and a D-Bus session, with Debian's python3-pyatspi:
+#   dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" \
+#       /usr/bin/python3 tests/ui/atspi_check.py build/dev/ui/varnok
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+
+def find(node, role, name, depth=0):
+    """Returns the first descendant with this role name and accessible name, depth first."""
+    if node is None or depth > 40:
+        return None
+    if node.getRoleName() == role and node.name == name:
+        return node
+    for i in range(node.childCount):
+        hit = find(node.getChildAtIndex(i), role, name, depth + 1)
+        if hit is not None:
+            return hit
+    return None
+
+
+def children(node, role):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)
+            if node.getChildAtIndex(i).getRoleName() == role]
+
+
+def press(node):
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    for wanted in ("Press", "press", "Toggle", "toggle", "click", "ShowMenu"):
+        if wanted in names:
+            actions.doAction(names.index(wanted))
+            return
+    raise AssertionError(f"{node.name!r} offers no press action: {names}")
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def wait_for(predicate, what, seconds=10.0):
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        # Events such as a popup menu showing arrive through the main loop.
+        while context.iteration(False):
+            pass
+        time.sleep(0.05)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+def main():
+    desktop = pyatspi.Registry.getDesktop(0)  # starts the accessibility bus first
+    # A popup menu is no child of the application; a screen reader learns of it when it shows.
+    popups = []
+
+    def on_showing(event):
+        try:
+            if event.detail1 and event.source.getRoleName() == "popup menu":
+                popups.append(event.source)
+        except GLib.GError:
+            pass  # the object went away before its event was read
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    tool = subprocess.Popen([sys.argv[1]], env=env)
+    failures = []
+
+    def check(condition, message):
+        print(("ok    " if condition else "FAIL  ") + message)
+        if not condition:
+            failures.append(message)
+
+    try:
+        app = wait_for(lambda: next((a for a in desktop if a is not None
+                                     and a.name == "Belvor二星选号工具[免费版]"), None),
+                       "the application on the bus")
+        frame = wait_for(lambda: find(app, "frame", "Varnok二星缩水工具（后二直选号码过滤）"),
+                         "the main window")
+        check(True, "main window found by its caption")
+
+        tens = find(frame, "frame", "十位")
+        check(tens is not None, "check group 十位 found by its row label")
+        items = children(tens, "check box")
+        check([i.name for i in items] == [str(d) for d in range(10)], "十位 holds items 0 to 9")
+        keep = find(tens, "radio button", "保留")
+        check(keep is not None and keep.getState().contains(pyatspi.STATE_CHECKED),
+              "十位 holds its switch, on 保留")
+
+        for role, name in [("text", "上期五星"), ("text", "对码和"), ("text", "对码差"),
+                           ("text", "总和差（和）"), ("text", "总和差（差）"),
+                           ("text", "垃圾组合A"), ("text", "垃圾组合B"), ("text", "大底A"),
+                           ("text", "大底B"), ("text", "缩水结果"), ("text", "本次投注"),
+                           ("push button", "缩水"), ("push button", "复制"),
+                           ("push button", "处理"), ("frame", "总和差"), ("frame", "个位"),
+                           ("frame", "胆码"), ("frame", "和值 分类一"), ("frame", "跨度 分类二"),
+                           ("page tab", "大底集合")]:
+            check(find(frame, role, name) is not None, f"{role} {name!r} found")
+
+        press(items[3])
+        wait_for(lambda: items[3].getState().contains(pyatspi.STATE_CHECKED), "item 3 ticked")
+        press(find(frame, "push button", "缩水"))
+        result = find(frame, "text", "缩水结果")
+        got = wait_for(lambda: text_of(result), "the result")
+        check(got.strip() == "30 31 32 33 34 35 36 37 38 39", f"filter by AT-SPI gives {got!r}")
+        count = text_of(find(frame, "text", "本次投注"))
+        check(count == "本次投注：后二 10注", f"count line reads {count!r}")
+
+        press(find(frame, "push button", "复制"))
+        menu = wait_for(lambda: popups[-1] if popups else None, "the copy menu")
+        check(menu.name == "复制", f"popup menu {menu.name!r} shows")
+        items = children(menu, "menu item")
+        check([c.name for c in items] == ["复制", "复制到大底A", "复制到大底B"],
+              "copy menu lists its three commands")
+        menu_item = items[1]
+        press(menu_item)
+        base_a = find(frame, "text", "大底A")
+        got = wait_for(lambda: text_of(base_a), "base A filled")
+        check(got == "30 31 32 33 34 35 36 37 38 39\n", f"copy to base A gives {got!r}")
+
+        find(frame, "text", "上期五星").queryEditableText().setTextContents("1234")
+        press(find(frame, "push button", "缩水"))
+
+        def error_box():
+            for i in range(app.childCount):
+                window = app.getChildAtIndex(i)
+                if window.getRoleName() in ("alert", "dialog") \
+                        and window.name == "Belvor二星选号工具[免费版]":
+                    return window
+            return None
+
+        box = wait_for(error_box, "the error message box")
+        check(find(box, "label", "'' is not a valid integer value") is not None,
+              f"{box.getRoleName()} shows the conversion error")
+        press(find(box, "push button", "OK"))
+        wait_for(lambda: error_box() is None, "the message box closed")
+        check(text_of(result).strip() == "30 31 32 33 34 35 36 37 38 39",
+              "the result stays after the error")
+    finally:
+        tool.terminate()
+        tool.wait(10)
+    if failures:
+        print(f"{len(failures)} check(s) failed")
+        return 1
+    print("all AT-SPI checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
