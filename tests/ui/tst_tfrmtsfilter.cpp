@@ -13,10 +13,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 
@@ -173,6 +176,8 @@ private slots:
     void sumDifferenceRewrite_data();
     void sumDifferenceRewrite();
     void previousDrawError();
+    void maxLengths_data();
+    void maxLengths();
     void quickSelect_data();
     void quickSelect();
     void clearEventOrder_data();
@@ -299,6 +304,7 @@ void TstTFrmTSFilter::sumDifferenceRewrite_data()
     QTest::newRow("repeats dropped") << "8800" << "" << "80" << "";
     QTest::newRow("clean entry kept") << "246" << "" << "246" << "";
     QTest::newRow("difference cleaned when summation empty") << "" << "6655" << "" << "6";
+    QTest::newRow("Chinese character dropped") << "2中4" << "" << "24" << "";
 }
 
 void TstTFrmTSFilter::sumDifferenceRewrite()
@@ -350,6 +356,29 @@ void TstTFrmTSFilter::previousDrawError()
     // The window stays usable: with a full draw the next run goes through.
     run(window.get(), {QStringLiteral("type edtPreHM 5"), QStringLiteral("press btnFilter")});
     QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), countLine(8));
+}
+
+void TstTFrmTSFilter::maxLengths_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("summation takes 5") << "edtSummation" << "024680" << "02468";
+    QTest::newRow("difference takes 5") << "edtDifference" << "8642086" << "86420";
+    QTest::newRow("opposite sum takes 9") << "edtOppositeSum" << "0123456789" << "012345678";
+    QTest::newRow("opposite difference takes 5") << "edtOppositeDiff" << "432100" << "43210";
+    QTest::newRow("previous draw has no limit") << "edtPreHM" << "1234512345123451234512345"
+                                                << "1234512345123451234512345";
+}
+
+void TstTFrmTSFilter::maxLengths()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    const auto window = openWindow();
+    run(window.get(), {QStringLiteral("type %1 %2").arg(edit, typed)});
+    QCOMPARE(text(window.get(), edit), kept);
 }
 
 void TstTFrmTSFilter::quickSelect_data()
@@ -559,6 +588,10 @@ void TstTFrmTSFilter::copyMenu()
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     }
     QVERIFY(!menu->isVisible());
+    if (action == u"mnuCopyTo") {
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
+        QVERIFY(control<Memo>(window.get(), QStringLiteral("edtResult"))->textCursor().hasSelection());
+    }
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     QCOMPARE(text(window.get(), QStringLiteral("edtFundusA")), baseA);
     QCOMPARE(text(window.get(), QStringLiteral("edtFundusB")), baseB);
@@ -640,6 +673,13 @@ void TstTFrmTSFilter::nothingClipped()
         QCOMPARE(tabs->currentIndex(), tab);
         QVERIFY(tabs->tabBar()->tabRect(tab).right() < tabs->width());
     }
+    // A full result shows ten lines of ten numbers, none of them wrapped.
+    run(window.get(), {QStringLiteral("press btnFilter")});
+    auto *result = control<Memo>(window.get(), QStringLiteral("edtResult"));
+    for (QTextBlock block = result->document()->firstBlock(); block.isValid(); block = block.next())
+        QCOMPARE(block.layout()->lineCount(), 1);
+    QVERIFY(result->document()->lineCount() == 11);
+
     QList<QWidget *> captioned;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<QLineEdit *>(w))
