@@ -39,7 +39,7 @@ QIcon appIcon()
     painter.drawPolygon(star(QPointF(22, 9), 5.5, 2.3));
 
     painter.setBrush(Qt::white);
-    const QPolygonF funnel{QPointF(5, 16), QPointF(27, 16), QPointF(18, 23),
+    const QPolygonF funnel{QPointF(5, 16),  QPointF(27, 16), QPointF(18, 23),
                            QPointF(18, 28), QPointF(14, 30), QPointF(14, 23)};
     painter.drawPolygon(funnel);
     painter.end();

@@ -11,8 +11,7 @@ namespace {
 const QColor rowLabelColour(0x00, 0x00, 0x80);
 }
 
-CheckGroup::CheckGroup(const QString &label, const QStringList &items, int columns,
-                       QWidget *parent)
+CheckGroup::CheckGroup(const QString &label, const QStringList &items, int columns, QWidget *parent)
     : QFrame(parent)
     , m_label(new QLabel(label, this))
     , m_buttons(new QButtonGroup(this))

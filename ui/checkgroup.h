@@ -15,7 +15,7 @@ class CheckGroup : public QFrame
 {
     Q_OBJECT
 
-public:
+  public:
     CheckGroup(const QString &label, const QStringList &items, int columns,
                QWidget *parent = nullptr);
 
@@ -32,11 +32,11 @@ public:
     /// Places `widget` in the top right corner, to the right of the items.
     void setCornerWidget(QWidget *widget);
 
-signals:
+  signals:
     /// Raised at once for every real change of an item, by the user or by code.
     void itemStateChanged(int index, bool checked);
 
-private:
+  private:
     QLabel *m_label = nullptr;
     QButtonGroup *m_buttons = nullptr;
     QGridLayout *m_layout = nullptr;

@@ -9,6 +9,6 @@ class Memo : public QPlainTextEdit
 {
     Q_OBJECT
 
-public:
+  public:
     explicit Memo(QWidget *parent = nullptr);
 };

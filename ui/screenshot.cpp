@@ -24,7 +24,8 @@ int main(int argc, char *argv[])
     }
     const std::unique_ptr<TFrmTSFilter> window = startUp();
     if (args.size() > 2)
-        window->findChild<QTabWidget *>(QStringLiteral("pcFilter"))->setCurrentIndex(args.at(2).toInt());
+        window->findChild<QTabWidget *>(QStringLiteral("pcFilter"))
+            ->setCurrentIndex(args.at(2).toInt());
     window->show();
 
     // Let the window be mapped, laid out and painted before it is grabbed.
@@ -42,9 +43,9 @@ int main(int argc, char *argv[])
     // a platform without screen grabs falls back on the window's own painting.
     QPixmap picture;
     if (QScreen *screen = window->screen())
-        picture = screen->grabWindow(0, window->frameGeometry().x(), window->frameGeometry().y(),
-                                     window->frameGeometry().width(),
-                                     window->frameGeometry().height());
+        picture =
+            screen->grabWindow(0, window->frameGeometry().x(), window->frameGeometry().y(),
+                               window->frameGeometry().width(), window->frameGeometry().height());
     if (picture.isNull())
         picture = window->grab();
     if (!picture.save(args.at(1), "PNG")) {

@@ -20,8 +20,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,13 +115,34 @@ const PatternGroupRow modalityBGroups[] = {
 // Value classes of the quick-select items, from the shared digit classes; the ranges and the
 // listed sets are what their captions print.
 using ValueTest = bool (*)(int);
-bool isEven(int v) { return !engine::isOdd(v); }
-template <int Route> bool hasRoute(int v) { return engine::route(v) == Route; }
-template <engine::SizeClass Class> bool hasSizeClass(int v) { return engine::sizeClass(v) == Class; }
-template <int Code> bool hasOppositeCode(int v) { return engine::oppositeCode(v) == Code; }
-template <int First, int Last> bool inRange(int v) { return v >= First && v <= Last; }
-template <int First, int Last> bool outsideRange(int v) { return !inRange<First, Last>(v); }
-template <int... Values> bool oneOf(int v) { return ((v == Values) || ...); }
+bool isEven(int v)
+{
+    return !engine::isOdd(v);
+}
+template <int Route> bool hasRoute(int v)
+{
+    return engine::route(v) == Route;
+}
+template <engine::SizeClass Class> bool hasSizeClass(int v)
+{
+    return engine::sizeClass(v) == Class;
+}
+template <int Code> bool hasOppositeCode(int v)
+{
+    return engine::oppositeCode(v) == Code;
+}
+template <int First, int Last> bool inRange(int v)
+{
+    return v >= First && v <= Last;
+}
+template <int First, int Last> bool outsideRange(int v)
+{
+    return !inRange<First, Last>(v);
+}
+template <int... Values> bool oneOf(int v)
+{
+    return ((v == Values) || ...);
+}
 
 struct QuickSelectItem
 {
@@ -141,18 +162,31 @@ const std::vector<QuickSelectGroup> &sumQuickSelects()
     static const std::vector<QuickSelectGroup> groups{
         {"JO", "奇   偶", 4, {{"奇数", engine::isOdd}, {"偶数", isEven}}},
         {"Route", "除3 余", 4, {{"余0", hasRoute<0>}, {"余1", hasRoute<1>}, {"余2", hasRoute<2>}}},
-        {"GroupA", "和值 分类一", 1,
-         {{"A [0 - 7]", inRange<0, 7>}, {"B [7 - 11]", inRange<7, 11>},
+        {"GroupA",
+         "和值 分类一",
+         1,
+         {{"A [0 - 7]", inRange<0, 7>},
+          {"B [7 - 11]", inRange<7, 11>},
           {"C [11 - 18]", inRange<11, 18>}}},
-        {"GroupB", "和值 分类二", 1,
-         {{"A (7 - 11)", inRange<7, 11>}, {"B (6 - 12)", inRange<6, 12>},
+        {"GroupB",
+         "和值 分类二",
+         1,
+         {{"A (7 - 11)", inRange<7, 11>},
+          {"B (6 - 12)", inRange<6, 12>},
           {"C (0 - 5|13-18)", outsideRange<6, 12>}}},
-        {"GroupC", "和值 三分区", 1,
-         {{"A (0 - 6) ", inRange<0, 6>}, {"B (7 - 11)", inRange<7, 11>},
+        {"GroupC",
+         "和值 三分区",
+         1,
+         {{"A (0 - 6) ", inRange<0, 6>},
+          {"B (7 - 11)", inRange<7, 11>},
           {"C (12 - 18)", inRange<12, 18>}}},
-        {"GroupD", "和值 四分区", 1,
-         {{"A (0 - 3)", inRange<0, 3>}, {"B (4 - 8)", inRange<4, 8>},
-          {"C (9 - 13)", inRange<9, 13>}, {"E (14 - 18)", inRange<14, 18>}}},
+        {"GroupD",
+         "和值 四分区",
+         1,
+         {{"A (0 - 3)", inRange<0, 3>},
+          {"B (4 - 8)", inRange<4, 8>},
+          {"C (9 - 13)", inRange<9, 13>},
+          {"E (14 - 18)", inRange<14, 18>}}},
     };
     return groups;
 }
@@ -164,22 +198,44 @@ const std::vector<QuickSelectGroup> &digitQuickSelects()
         {"JO", "奇   偶", 4, {{"奇数", engine::isOdd}, {"偶数", isEven}}},
         {"DX", "大   小", 4, {{"大数", engine::isBig}, {"小数", engine::isSmall}}},
         {"ZH", "质   合", 4, {{"质数", engine::isPrime}, {"合数", engine::isComposite}}},
-        {"DZX", "大中小", 4,
+        {"DZX",
+         "大中小",
+         4,
          {{"大数", hasSizeClass<engine::SizeClass::Big>},
           {"中数", hasSizeClass<engine::SizeClass::Middle>},
           {"小数", hasSizeClass<engine::SizeClass::Small>}}},
         {"Route", "012路", 4, {{"0路", hasRoute<0>}, {"1路", hasRoute<1>}, {"2路", hasRoute<2>}}},
-        {"Opposite", "对应码", 6,
-         {{"0", hasOppositeCode<0>}, {"1", hasOppositeCode<1>}, {"2", hasOppositeCode<2>},
-          {"3", hasOppositeCode<3>}, {"4", hasOppositeCode<4>}}},
-        {"GroupA", "%1 分类一", 1,
-         {{"A [0 3 4 8]", oneOf<0, 3, 4, 8>}, {"B [2 6 7]", oneOf<2, 6, 7>},
+        {"Opposite",
+         "对应码",
+         6,
+         {{"0", hasOppositeCode<0>},
+          {"1", hasOppositeCode<1>},
+          {"2", hasOppositeCode<2>},
+          {"3", hasOppositeCode<3>},
+          {"4", hasOppositeCode<4>}}},
+        {"GroupA",
+         "%1 分类一",
+         1,
+         {{"A [0 3 4 8]", oneOf<0, 3, 4, 8>},
+          {"B [2 6 7]", oneOf<2, 6, 7>},
           {"C [1 5 9]", oneOf<1, 5, 9>}}},
-        {"GroupB", "%1 分类二", 1,
-         {{"A [2 4 9]", oneOf<2, 4, 9>}, {"B [0 3 5 7]", oneOf<0, 3, 5, 7>},
+        {"GroupB",
+         "%1 分类二",
+         1,
+         {{"A [2 4 9]", oneOf<2, 4, 9>},
+          {"B [0 3 5 7]", oneOf<0, 3, 5, 7>},
           {"C [1 6 8]", oneOf<1, 6, 8>}}},
     };
     return groups;
+}
+
+// Returns the captions and value classes of a quick-select group's items.
+QList<QPair<QString, ValueTest>> itemsOf(const QuickSelectGroup &spec)
+{
+    QList<QPair<QString, ValueTest>> items;
+    for (const QuickSelectItem &item : spec.items)
+        items.append({QString::fromUtf8(item.caption), item.holds});
+    return items;
 }
 
 using ChangeHandler = void (TFrmTSFilter::*)(int, bool);
@@ -239,8 +295,19 @@ const ClickHandlerRow clickHandlers[] = {
     {"btnFundusJoinAnd", &TFrmTSFilter::btnFundusJoinAndClick},
 };
 
-enum ClearTab { DanTab, ModalityATab, ModalityBTab, SumTab, SumResidueTab, SpanTab, OppositeTab,
-                JunkTab, FundusTab, FundusATab, FundusBTab };
+enum ClearTab {
+    DanTab,
+    ModalityATab,
+    ModalityBTab,
+    SumTab,
+    SumResidueTab,
+    SpanTab,
+    OppositeTab,
+    JunkTab,
+    FundusTab,
+    FundusATab,
+    FundusBTab
+};
 
 // Every item of every check group of a tab is covered, value group first, so the nested
 // quick-select changes that the clear raises find their values already unchecked.
@@ -248,7 +315,8 @@ const ClearOrder &clearOrder(ClearTab tab)
 {
     static const ClearOrder orders[] = {
         {{{{"cgDecade", "cgEntries", "cgDan"}, 0, 9}}, {"rgDecade", "rgEntries", "rgDan"}, {}},
-        {{{{"cgModalityARoute"}, 0, 8}, {{"cgModalityAJO", "cgModalityADX", "cgModalityAZH"}, 0, 3}},
+        {{{{"cgModalityARoute"}, 0, 8},
+          {{"cgModalityAJO", "cgModalityADX", "cgModalityAZH"}, 0, 3}},
          {"rgModalityARoute", "rgModalityAJO", "rgModalityADX", "rgModalityAZH"},
          {}},
         {{{{"cgModalityBRoute", "cgModalityBDZX"}, 0, 5}, {{"cgModalityBType"}, 0, 4}},
@@ -263,7 +331,8 @@ const ClearOrder &clearOrder(ClearTab tab)
         {{{{"cgSumResidue"}, 0, 9},
           {{"cgSumResidueJO", "cgSumResidueDX", "cgSumResidueZH"}, 0, 1},
           {{"cgSumResidueDZX", "cgSumResidueRoute", "cgSumResidueGroupA", "cgSumResidueGroupB"},
-           0, 2},
+           0,
+           2},
           {{"cgSumResidueOpposite"}, 0, 4}},
          {"rgSumResidue"},
          {}},
@@ -321,9 +390,9 @@ int place(QWidget *widget, int x, int y, int width)
 } // namespace
 
 TFrmTSFilter::TFrmTSFilter(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                              | Qt::WindowCloseButtonHint)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmTSFilter"));
     setWindowTitle(windowCaption);
@@ -389,70 +458,99 @@ QPushButton *TFrmTSFilter::addButton(QWidget *parent, const QString &name, const
     return button;
 }
 
-// The strip along the bottom of a condition tab: "全清" and, enabled on the value tabs only,
-// "全选".
-QFrame *TFrmTSFilter::addBottomStrip(QFrame *panel, const QString &name)
+QFrame *TFrmTSFilter::addBottomStrip(QFrame *panel, const QString &prefix)
 {
     auto *strip = new QFrame(panel);
-    strip->setObjectName(QStringLiteral("pnl%1Buttons").arg(name));
+    strip->setObjectName(QStringLiteral("pnl%1Buttons").arg(prefix));
     strip->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     strip->setGeometry(contentLeft, stripTop, contentWidth, 45);
     strip->setAccessibleName(QStringLiteral("命令"));
     return strip;
 }
 
-CheckGroup *TFrmTSFilter::addCheckGroup(QWidget *parent, const QString &name,
-                                        const QString &label, const QStringList &items,
-                                        int columns, const QRect &geometry)
+// The strip of a condition tab: "全清", and "全选", which has a command on the value tabs only.
+void TFrmTSFilter::addClearAndSelectAll(QFrame *panel, const QString &prefix, bool selectAllEnabled)
+{
+    QFrame *strip = addBottomStrip(panel, prefix);
+    addButton(strip, QStringLiteral("btn%1Clear").arg(prefix), QStringLiteral("全清"),
+              QRect(10, 10, 75, 25));
+    addButton(strip, QStringLiteral("btn%1All").arg(prefix), QStringLiteral("全选"),
+              QRect(95, 10, 75, 25))
+        ->setEnabled(selectAllEnabled);
+}
+
+// A check group at its natural height for the given place and width.
+CheckGroup *TFrmTSFilter::addCheckGroup(QWidget *parent, const QString &name, const QString &label,
+                                        const QStringList &items, int columns,
+                                        const QRect &geometry)
 {
     auto *group = new CheckGroup(label, items, columns, parent);
     group->setObjectName(name);
-    if (geometry.height() > 0)
-        group->setGeometry(geometry);
-    else
-        place(group, geometry.x(), geometry.y(), geometry.width());
     m_checkGroups.insert(name, group);
+    place(group, geometry.x(), geometry.y(), geometry.width());
     return group;
 }
 
-RadioGroup *TFrmTSFilter::addSwitch(CheckGroup *group, const QString &name)
+// A check group "cg<name>" with its keep/exclude switch "rg<name>" in the top right corner.
+CheckGroup *TFrmTSFilter::addConditionGroup(QWidget *parent, const QString &name,
+                                            const QString &label, const QStringList &items,
+                                            int columns, const QRect &geometry)
 {
+    auto *group = new CheckGroup(label, items, columns, parent);
+    group->setObjectName(QStringLiteral("cg") + name);
+    m_checkGroups.insert(group->objectName(), group);
+
     auto *keepSwitch = new RadioGroup(keepExclude, 2, group);
-    keepSwitch->setObjectName(name);
+    keepSwitch->setObjectName(QStringLiteral("rg") + name);
     keepSwitch->setAccessibleName(QStringLiteral("保留/排除"));
     group->setCornerWidget(keepSwitch);
-    m_radioGroups.insert(name, keepSwitch);
-    return keepSwitch;
+    m_radioGroups.insert(keepSwitch->objectName(), keepSwitch);
+
+    place(group, geometry.x(), geometry.y(), geometry.width());
+    return group;
+}
+
+// A quick-select group whose items tick and untick their classes in `values`.
+CheckGroup *TFrmTSFilter::addQuickSelectGroup(QWidget *parent, const QString &name,
+                                              const QString &label,
+                                              const QList<QPair<QString, bool (*)(int)>> &items,
+                                              int columns, CheckGroup *values,
+                                              const QRect &geometry)
+{
+    QStringList captions;
+    QuickSelectBinding binding{values, {}};
+    for (const auto &[caption, holds] : items) {
+        captions << caption;
+        binding.holds.push_back(holds);
+    }
+    m_quickSelects.insert(name, binding);
+    return addCheckGroup(parent, name, label, captions, columns, geometry);
 }
 
 void TFrmTSFilter::createCodeTab()
 {
-    QFrame *panel = addPage(QStringLiteral("胆码"), QStringLiteral("tsCode"),
-                            QStringLiteral("pnlCode"));
+    QFrame *panel =
+        addPage(QStringLiteral("胆码"), QStringLiteral("tsCode"), QStringLiteral("pnlCode"));
     const QStringList digits = numberCaptions(10);
     const int innerWidth = contentWidth - 16;
 
     auto *fixedBox = new QGroupBox(QStringLiteral("定位胆"), panel);
     fixedBox->setObjectName(QStringLiteral("gbFixedDan"));
-    CheckGroup *decade = addCheckGroup(fixedBox, QStringLiteral("cgDecade"), QStringLiteral("十位"),
-                                       digits, 5, QRect(8, 22, innerWidth, 0));
-    addSwitch(decade, QStringLiteral("rgDecade"));
-    place(decade, 8, 22, innerWidth);
-    CheckGroup *entries = addCheckGroup(fixedBox, QStringLiteral("cgEntries"),
-                                        QStringLiteral("个位"), digits, 5,
-                                        QRect(8, decade->geometry().bottom() + 7, innerWidth, 0));
-    addSwitch(entries, QStringLiteral("rgEntries"));
-    const int fixedBottom = place(entries, 8, entries->y(), innerWidth);
-    fixedBox->setGeometry(contentLeft, 8, contentWidth, fixedBottom + 8);
+    const CheckGroup *decade =
+        addConditionGroup(fixedBox, QStringLiteral("Decade"), QStringLiteral("十位"), digits, 5,
+                          QRect(8, 22, innerWidth, 0));
+    const CheckGroup *entries =
+        addConditionGroup(fixedBox, QStringLiteral("Entries"), QStringLiteral("个位"), digits, 5,
+                          QRect(8, decade->geometry().bottom() + 7, innerWidth, 0));
+    fixedBox->setGeometry(contentLeft, 8, contentWidth, entries->geometry().bottom() + 9);
 
     auto *floatBox = new QGroupBox(QStringLiteral("不定位胆"), panel);
     floatBox->setObjectName(QStringLiteral("gbFloatDan"));
-    CheckGroup *dan = addCheckGroup(floatBox, QStringLiteral("cgDan"), QStringLiteral("胆码"),
-                                    digits, 5, QRect(8, 22, innerWidth, 0));
-    addSwitch(dan, QStringLiteral("rgDan"));
-    const int floatBottom = place(dan, 8, 22, innerWidth);
+    const CheckGroup *dan =
+        addConditionGroup(floatBox, QStringLiteral("Dan"), QStringLiteral("胆码"), digits, 5,
+                          QRect(8, 22, innerWidth, 0));
     floatBox->setGeometry(contentLeft, fixedBox->geometry().bottom() + 9, contentWidth,
-                          floatBottom + 8);
+                          dan->geometry().bottom() + 9);
 
     const int preTop = floatBox->geometry().bottom() + 14;
     QLabel *preLabel = addLabel(panel, QStringLiteral("lblPreHM"), QStringLiteral("上期五星"),
@@ -461,10 +559,7 @@ void TFrmTSFilter::createCodeTab()
     m_widgets.edtPreHM->setGeometry(contentLeft + 76, preTop, 150, 22);
     preLabel->setBuddy(m_widgets.edtPreHM);
 
-    QFrame *strip = addBottomStrip(panel, QStringLiteral("Dan"));
-    addButton(strip, QStringLiteral("btnDanClear"), QStringLiteral("全清"), QRect(10, 10, 75, 25));
-    addButton(strip, QStringLiteral("btnDanAll"), QStringLiteral("全选"), QRect(95, 10, 75, 25))
-        ->setEnabled(false);
+    addClearAndSelectAll(panel, QStringLiteral("Dan"), false);
 }
 
 void TFrmTSFilter::createModalityATab()
@@ -473,19 +568,13 @@ void TFrmTSFilter::createModalityATab()
                             QStringLiteral("pnlModalityA"));
     int y = 12;
     for (const PatternGroupRow &row : modalityAGroups) {
-        const QString name = QString::fromUtf8(row.name);
-        CheckGroup *group = addCheckGroup(
-            panel, QStringLiteral("cg") + name, QString::fromUtf8(row.label),
-            QString::fromUtf8(row.items).split(u' '), row.columns, QRect(contentLeft, y, contentWidth, 0));
-        addSwitch(group, QStringLiteral("rg") + name);
-        y = place(group, contentLeft, y, contentWidth) + 10;
+        const CheckGroup *group =
+            addConditionGroup(panel, QString::fromUtf8(row.name), QString::fromUtf8(row.label),
+                              QString::fromUtf8(row.items).split(u' '), row.columns,
+                              QRect(contentLeft, y, contentWidth, 0));
+        y = group->geometry().bottom() + 10;
     }
-    QFrame *strip = addBottomStrip(panel, QStringLiteral("ModalityA"));
-    addButton(strip, QStringLiteral("btnModalityAClear"), QStringLiteral("全清"),
-              QRect(10, 10, 75, 25));
-    addButton(strip, QStringLiteral("btnModalityAAll"), QStringLiteral("全选"),
-              QRect(95, 10, 75, 25))
-        ->setEnabled(false);
+    addClearAndSelectAll(panel, QStringLiteral("ModalityA"), false);
 }
 
 void TFrmTSFilter::createModalityBTab()
@@ -494,99 +583,70 @@ void TFrmTSFilter::createModalityBTab()
                             QStringLiteral("pnlModalityB"));
     int y = 12;
     for (const PatternGroupRow &row : modalityBGroups) {
-        const QString name = QString::fromUtf8(row.name);
-        CheckGroup *group = addCheckGroup(
-            panel, QStringLiteral("cg") + name, QString::fromUtf8(row.label),
-            QString::fromUtf8(row.items).split(u' '), row.columns, QRect(contentLeft, y, contentWidth, 0));
-        addSwitch(group, QStringLiteral("rg") + name);
-        y = place(group, contentLeft, y, contentWidth) + 12;
+        const CheckGroup *group =
+            addConditionGroup(panel, QString::fromUtf8(row.name), QString::fromUtf8(row.label),
+                              QString::fromUtf8(row.items).split(u' '), row.columns,
+                              QRect(contentLeft, y, contentWidth, 0));
+        y = group->geometry().bottom() + 12;
     }
-    QFrame *strip = addBottomStrip(panel, QStringLiteral("ModalityB"));
-    addButton(strip, QStringLiteral("btnModalityBClear"), QStringLiteral("全清"),
-              QRect(10, 10, 75, 25));
-    addButton(strip, QStringLiteral("btnModalityBAll"), QStringLiteral("全选"),
-              QRect(95, 10, 75, 25))
-        ->setEnabled(false);
+    addClearAndSelectAll(panel, QStringLiteral("ModalityB"), false);
 }
 
 void TFrmTSFilter::createSumTab()
 {
-    QFrame *panel = addPage(QStringLiteral("和值"), QStringLiteral("tsSum"),
-                            QStringLiteral("pnlSum"));
-    CheckGroup *sum = addCheckGroup(panel, QStringLiteral("cgSum"), QStringLiteral("和   值"),
-                                    numberCaptions(19), 6, QRect(contentLeft, 12, contentWidth, 0));
-    addSwitch(sum, QStringLiteral("rgSum"));
-    int y = place(sum, contentLeft, 12, contentWidth) + 10;
+    QFrame *panel =
+        addPage(QStringLiteral("和值"), QStringLiteral("tsSum"), QStringLiteral("pnlSum"));
+    CheckGroup *sum =
+        addConditionGroup(panel, QStringLiteral("Sum"), QStringLiteral("和   值"),
+                          numberCaptions(19), 6, QRect(contentLeft, 12, contentWidth, 0));
 
     // Two label-left groups side by side, then the four one-column groups in a row.
-    const std::vector<QuickSelectGroup> &groups = sumQuickSelects();
+    int y = sum->geometry().bottom() + 10;
     int nextRowTop = y;
     int x = contentLeft;
-    for (const QuickSelectGroup &spec : groups) {
-        const QString name = QStringLiteral("cgSum") + QString::fromUtf8(spec.suffix);
-        QStringList captions;
-        QuickSelectBinding binding{sum, {}};
-        for (const QuickSelectItem &item : spec.items) {
-            captions << QString::fromUtf8(item.caption);
-            binding.holds.push_back(item.holds);
-        }
+    for (const QuickSelectGroup &spec : sumQuickSelects()) {
         const bool oneColumn = spec.columns == 1;
         const int width = oneColumn ? (contentWidth - 3 * 5) / 4 : (contentWidth - 8) / 2;
         if (x + width > contentLeft + contentWidth + 1) {
             x = contentLeft;
             y = nextRowTop;
         }
-        CheckGroup *group = addCheckGroup(panel, name, QString::fromUtf8(spec.label), captions,
-                                          spec.columns, QRect(x, y, width, 0));
+        const CheckGroup *group = addQuickSelectGroup(
+            panel, QStringLiteral("cgSum") + QString::fromUtf8(spec.suffix),
+            QString::fromUtf8(spec.label), itemsOf(spec), spec.columns, sum, QRect(x, y, width, 0));
         nextRowTop = qMax(nextRowTop, group->geometry().bottom() + 10);
         x += width + (oneColumn ? 5 : 8);
-        m_quickSelects.insert(name, binding);
     }
-
-    QFrame *strip = addBottomStrip(panel, QStringLiteral("Sum"));
-    addButton(strip, QStringLiteral("btnSumClear"), QStringLiteral("全清"), QRect(10, 10, 75, 25));
-    addButton(strip, QStringLiteral("btnSumAll"), QStringLiteral("全选"), QRect(95, 10, 75, 25));
+    addClearAndSelectAll(panel, QStringLiteral("Sum"), true);
 }
 
 void TFrmTSFilter::createDigitValueTab(QFrame *panel, const QString &prefix, const QString &word,
                                        const QString &valueLabel)
 {
-    CheckGroup *values = addCheckGroup(panel, QStringLiteral("cg") + prefix, valueLabel,
-                                       numberCaptions(10), 7, QRect(contentLeft, 12, contentWidth, 0));
-    addSwitch(values, QStringLiteral("rg") + prefix);
-    const int top = place(values, contentLeft, 12, contentWidth) + 10;
+    CheckGroup *values = addConditionGroup(panel, prefix, valueLabel, numberCaptions(10), 7,
+                                           QRect(contentLeft, 12, contentWidth, 0));
 
     // Label-left groups stacked on the left, the two one-column groups side by side at the right.
     constexpr int leftWidth = 300;
     constexpr int rightWidth = (contentWidth - leftWidth - 2 * 8) / 2;
+    const int top = values->geometry().bottom() + 10;
     int leftY = top;
     int rightX = contentLeft + leftWidth + 8;
     for (const QuickSelectGroup &spec : digitQuickSelects()) {
-        const QString name = QStringLiteral("cg") + prefix + QString::fromUtf8(spec.suffix);
-        QStringList captions;
-        QuickSelectBinding binding{values, {}};
-        for (const QuickSelectItem &item : spec.items) {
-            captions << QString::fromUtf8(item.caption);
-            binding.holds.push_back(item.holds);
-        }
         QString label = QString::fromUtf8(spec.label);
         label.replace(QStringLiteral("%1"), word);
-        if (spec.columns == 1) {
-            addCheckGroup(panel, name, label, captions, 1, QRect(rightX, top, rightWidth, 0));
+        const bool oneColumn = spec.columns == 1;
+        const QRect geometry =
+            oneColumn ? QRect(rightX, top, rightWidth, 0) : QRect(contentLeft, leftY, leftWidth, 0);
+        const CheckGroup *group = addQuickSelectGroup(
+            panel, QStringLiteral("cg") + prefix + QString::fromUtf8(spec.suffix), label,
+            itemsOf(spec), spec.columns, values, geometry);
+        if (oneColumn)
             rightX += rightWidth + 8;
-        } else {
-            CheckGroup *group = addCheckGroup(panel, name, label, captions, spec.columns,
-                                              QRect(contentLeft, leftY, leftWidth, 0));
+        else
             leftY = group->geometry().bottom() + 5;
-        }
-        m_quickSelects.insert(name, binding);
     }
-
-    QFrame *strip = addBottomStrip(panel, prefix);
-    addButton(strip, QStringLiteral("btn%1Clear").arg(prefix), QStringLiteral("全清"),
-              QRect(10, 10, 75, 25));
-    addButton(strip, QStringLiteral("btn%1All").arg(prefix), QStringLiteral("全选"),
-              QRect(95, 10, 75, 25));
+    addClearAndSelectAll(panel, prefix, true);
 }
 
 void TFrmTSFilter::createSumResidueTab()
@@ -599,8 +659,8 @@ void TFrmTSFilter::createSumResidueTab()
 
 void TFrmTSFilter::createSpanTab()
 {
-    QFrame *panel = addPage(QStringLiteral("跨度"), QStringLiteral("tsSpan"),
-                            QStringLiteral("pnlSpan"));
+    QFrame *panel =
+        addPage(QStringLiteral("跨度"), QStringLiteral("tsSpan"), QStringLiteral("pnlSpan"));
     createDigitValueTab(panel, QStringLiteral("Span"), QStringLiteral("跨度"),
                         QStringLiteral("跨   度"));
 }
@@ -619,12 +679,20 @@ void TFrmTSFilter::createOppositeTab()
         const char *switchName;
     };
     const EntryRow rows[] = {
-        {"pnlSummationDifference", "总和差",
+        {"pnlSummationDifference",
+         "总和差",
          {&m_widgets.edtSummation, &m_widgets.edtDifference},
-         &m_widgets.rgSummationDifference, "rgSummationDifference"},
-        {"pnlOppositeSum", "对码和", {&m_widgets.edtOppositeSum}, &m_widgets.rgOppositeSum,
+         &m_widgets.rgSummationDifference,
+         "rgSummationDifference"},
+        {"pnlOppositeSum",
+         "对码和",
+         {&m_widgets.edtOppositeSum},
+         &m_widgets.rgOppositeSum,
          "rgOppositeSum"},
-        {"pnlOppositeDiff", "对码差", {&m_widgets.edtOppositeDiff}, &m_widgets.rgOppositeDiff,
+        {"pnlOppositeDiff",
+         "对码差",
+         {&m_widgets.edtOppositeDiff},
+         &m_widgets.rgOppositeDiff,
          "rgOppositeDiff"},
     };
     const QHash<QLineEdit **, std::pair<QString, int>> editSpecs{
@@ -633,7 +701,8 @@ void TFrmTSFilter::createOppositeTab()
         {&m_widgets.edtOppositeSum, {QStringLiteral("edtOppositeSum"), 9}},
         {&m_widgets.edtOppositeDiff, {QStringLiteral("edtOppositeDiff"), 5}},
     };
-    const QStringList summationNames{QStringLiteral("总和差（和）"), QStringLiteral("总和差（差）")};
+    const QStringList summationNames{QStringLiteral("总和差（和）"),
+                                     QStringLiteral("总和差（差）")};
 
     int y = 16;
     for (const EntryRow &spec : rows) {
@@ -653,9 +722,8 @@ void TFrmTSFilter::createOppositeTab()
         layout->addWidget(rowLabel);
         for (std::size_t i = 0; i < spec.edits.size(); ++i) {
             const auto &[name, maxLength] = editSpecs.value(spec.edits[i]);
-            const QString accessibleName = spec.edits.size() > 1
-                ? summationNames.at(static_cast<qsizetype>(i))
-                : label;
+            const QString accessibleName =
+                spec.edits.size() > 1 ? summationNames.at(static_cast<qsizetype>(i)) : label;
             QLineEdit *edit = addEdit(row, name, accessibleName, maxLength);
             edit->setFixedWidth(maxLength > 5 ? 130 : 90);
             layout->addWidget(edit);
@@ -673,18 +741,13 @@ void TFrmTSFilter::createOppositeTab()
         y = place(row, contentLeft, y, contentWidth) + 12;
     }
 
-    QFrame *strip = addBottomStrip(panel, QStringLiteral("Opposite"));
-    addButton(strip, QStringLiteral("btnOppositeClear"), QStringLiteral("全清"),
-              QRect(10, 10, 75, 25));
-    addButton(strip, QStringLiteral("btnOppositeAll"), QStringLiteral("全选"),
-              QRect(95, 10, 75, 25))
-        ->setEnabled(false);
+    addClearAndSelectAll(panel, QStringLiteral("Opposite"), false);
 }
 
 void TFrmTSFilter::createJunkTab()
 {
-    QFrame *panel = addPage(QStringLiteral("垃圾组合"), QStringLiteral("tsJunk"),
-                            QStringLiteral("pnlJunk"));
+    QFrame *panel =
+        addPage(QStringLiteral("垃圾组合"), QStringLiteral("tsJunk"), QStringLiteral("pnlJunk"));
     struct JunkBox
     {
         const char *box;
@@ -715,10 +778,7 @@ void TFrmTSFilter::createJunkTab()
         y += 168;
     }
 
-    QFrame *strip = addBottomStrip(panel, QStringLiteral("Junk"));
-    addButton(strip, QStringLiteral("btnJunkClear"), QStringLiteral("全清"), QRect(10, 10, 75, 25));
-    addButton(strip, QStringLiteral("btnJunkAll"), QStringLiteral("全选"), QRect(95, 10, 75, 25))
-        ->setEnabled(false);
+    addClearAndSelectAll(panel, QStringLiteral("Junk"), false);
 }
 
 void TFrmTSFilter::createFundusTab()
@@ -749,10 +809,10 @@ void TFrmTSFilter::createFundusTab()
         x += boxWidth + 8;
     }
 
-    m_widgets.rgFundusJoinAnd = new RadioGroup(
-        {QStringLiteral("AB交集"), QStringLiteral("AB合并"), QStringLiteral("AB互斥"),
-         QStringLiteral("A排除B"), QStringLiteral("B排除A")},
-        5, panel);
+    m_widgets.rgFundusJoinAnd = new RadioGroup({QStringLiteral("AB交集"), QStringLiteral("AB合并"),
+                                                QStringLiteral("AB互斥"), QStringLiteral("A排除B"),
+                                                QStringLiteral("B排除A")},
+                                               5, panel);
     m_widgets.rgFundusJoinAnd->setObjectName(QStringLiteral("rgFundusJoinAnd"));
     m_widgets.rgFundusJoinAnd->setAccessibleName(QStringLiteral("大底运算"));
     m_radioGroups.insert(QStringLiteral("rgFundusJoinAnd"), m_widgets.rgFundusJoinAnd);
@@ -761,7 +821,8 @@ void TFrmTSFilter::createFundusTab()
               QRect(contentLeft + contentWidth - 85, 302, 80, 25));
 
     QFrame *strip = addBottomStrip(panel, QStringLiteral("Fundus"));
-    addButton(strip, QStringLiteral("btnFundusClear"), QStringLiteral("全清"), QRect(10, 10, 75, 25));
+    addButton(strip, QStringLiteral("btnFundusClear"), QStringLiteral("全清"),
+              QRect(10, 10, 75, 25));
     addButton(strip, QStringLiteral("btnFundusAClear"), QStringLiteral("清除A"),
               QRect(95, 10, 75, 25));
     addButton(strip, QStringLiteral("btnFundusBClear"), QStringLiteral("清除B"),
@@ -789,13 +850,13 @@ void TFrmTSFilter::createResultPanel()
 
     m_widgets.edtResult = addMemo(panel, QStringLiteral("edtResult"), QStringLiteral("缩水结果"));
     m_widgets.edtResult->setReadOnly(true);
-    m_widgets.edtResult->setTextInteractionFlags(Qt::TextSelectableByMouse
-                                                 | Qt::TextSelectableByKeyboard);
+    m_widgets.edtResult->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                                 Qt::TextSelectableByKeyboard);
     useTooltipBackground(m_widgets.edtResult);
     m_widgets.edtResult->setGeometry(4, 24, 221, 339);
 
-    m_widgets.edtResultCount = addEdit(panel, QStringLiteral("edtResultCount"),
-                                       QStringLiteral("本次投注"), 0);
+    m_widgets.edtResultCount =
+        addEdit(panel, QStringLiteral("edtResultCount"), QStringLiteral("本次投注"), 0);
     m_widgets.edtResultCount->setReadOnly(true);
     useTooltipBackground(m_widgets.edtResultCount);
     m_widgets.edtResultCount->setGeometry(4, 366, 221, 22);
@@ -931,10 +992,10 @@ void TFrmTSFilter::btnFilterClick()
 
 void TFrmTSFilter::btnFundusJoinAndClick()
 {
-    const std::optional<bases::BaseResult> result = bases::combineBases(
-        toCodePage(m_widgets.edtFundusA->toPlainText()),
-        toCodePage(m_widgets.edtFundusB->toPlainText()),
-        bases::operationFromIndex(m_widgets.rgFundusJoinAnd->selectedIndex()));
+    const std::optional<bases::BaseResult> result =
+        bases::combineBases(toCodePage(m_widgets.edtFundusA->toPlainText()),
+                            toCodePage(m_widgets.edtFundusB->toPlainText()),
+                            bases::operationFromIndex(m_widgets.rgFundusJoinAnd->selectedIndex()));
     if (!result)
         return;
     m_widgets.edtFundusA->setPlainText(fromCodePage(result->baseA));
@@ -956,28 +1017,94 @@ void TFrmTSFilter::applyQuickSelect(const QString &groupName, int index, bool ch
     }
 }
 
-void TFrmTSFilter::cgSumJOChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumJO"), index, checked); }
-void TFrmTSFilter::cgSumRouteChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumRoute"), index, checked); }
-void TFrmTSFilter::cgSumGroupAChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumGroupA"), index, checked); }
-void TFrmTSFilter::cgSumGroupBChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumGroupB"), index, checked); }
-void TFrmTSFilter::cgSumGroupCChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumGroupC"), index, checked); }
-void TFrmTSFilter::cgSumGroupDChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumGroupD"), index, checked); }
-void TFrmTSFilter::cgSumResidueJOChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumResidueJO"), index, checked); }
-void TFrmTSFilter::cgSumResidueDXChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumResidueDX"), index, checked); }
-void TFrmTSFilter::cgSumResidueZHChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumResidueZH"), index, checked); }
-void TFrmTSFilter::cgSumResidueDZXChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumResidueDZX"), index, checked); }
-void TFrmTSFilter::cgSumResidueRouteChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumResidueRoute"), index, checked); }
-void TFrmTSFilter::cgSumResidueOppositeChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumResidueOpposite"), index, checked); }
-void TFrmTSFilter::cgSumResidueGroupAChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumResidueGroupA"), index, checked); }
-void TFrmTSFilter::cgSumResidueGroupBChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSumResidueGroupB"), index, checked); }
-void TFrmTSFilter::cgSpanJOChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSpanJO"), index, checked); }
-void TFrmTSFilter::cgSpanDXChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSpanDX"), index, checked); }
-void TFrmTSFilter::cgSpanZHChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSpanZH"), index, checked); }
-void TFrmTSFilter::cgSpanDZXChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSpanDZX"), index, checked); }
-void TFrmTSFilter::cgSpanRouteChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSpanRoute"), index, checked); }
-void TFrmTSFilter::cgSpanOppositeChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSpanOpposite"), index, checked); }
-void TFrmTSFilter::cgSpanGroupAChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSpanGroupA"), index, checked); }
-void TFrmTSFilter::cgSpanGroupBChange(int index, bool checked) { applyQuickSelect(QStringLiteral("cgSpanGroupB"), index, checked); }
+void TFrmTSFilter::cgSumJOChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSumJO"), index, checked);
+}
+void TFrmTSFilter::cgSumRouteChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSumRoute"), index, checked);
+}
+void TFrmTSFilter::cgSumGroupAChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSumGroupA"), index, checked);
+}
+void TFrmTSFilter::cgSumGroupBChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSumGroupB"), index, checked);
+}
+void TFrmTSFilter::cgSumGroupCChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSumGroupC"), index, checked);
+}
+void TFrmTSFilter::cgSumGroupDChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSumGroupD"), index, checked);
+}
+void TFrmTSFilter::cgSumResidueJOChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSumResidueJO"), index, checked);
+}
+void TFrmTSFilter::cgSumResidueDXChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSumResidueDX"), index, checked);
+}
+void TFrmTSFilter::cgSumResidueZHChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSumResidueZH"), index, checked);
+}
+void TFrmTSFilter::cgSumResidueDZXChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSumResidueDZX"), index, checked);
+}
+void TFrmTSFilter::cgSumResidueRouteChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSumResidueRoute"), index, checked);
+}
+void TFrmTSFilter::cgSumResidueOppositeChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSumResidueOpposite"), index, checked);
+}
+void TFrmTSFilter::cgSumResidueGroupAChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSumResidueGroupA"), index, checked);
+}
+void TFrmTSFilter::cgSumResidueGroupBChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSumResidueGroupB"), index, checked);
+}
+void TFrmTSFilter::cgSpanJOChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSpanJO"), index, checked);
+}
+void TFrmTSFilter::cgSpanDXChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSpanDX"), index, checked);
+}
+void TFrmTSFilter::cgSpanZHChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSpanZH"), index, checked);
+}
+void TFrmTSFilter::cgSpanDZXChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSpanDZX"), index, checked);
+}
+void TFrmTSFilter::cgSpanRouteChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSpanRoute"), index, checked);
+}
+void TFrmTSFilter::cgSpanOppositeChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSpanOpposite"), index, checked);
+}
+void TFrmTSFilter::cgSpanGroupAChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSpanGroupA"), index, checked);
+}
+void TFrmTSFilter::cgSpanGroupBChange(int index, bool checked)
+{
+    applyQuickSelect(QStringLiteral("cgSpanGroupB"), index, checked);
+}
 
 // ---- clear, select-all and copy commands ----
 
@@ -1015,21 +1142,63 @@ void TFrmTSFilter::copyResultTo(Memo *base)
     base->setPlainText(m_widgets.edtResult->toPlainText());
 }
 
-void TFrmTSFilter::btnDanClearClick() { runClear(clearOrder(DanTab)); }
-void TFrmTSFilter::btnModalityAClearClick() { runClear(clearOrder(ModalityATab)); }
-void TFrmTSFilter::btnModalityBClearClick() { runClear(clearOrder(ModalityBTab)); }
-void TFrmTSFilter::btnSumClearClick() { runClear(clearOrder(SumTab)); }
-void TFrmTSFilter::btnSumResidueClearClick() { runClear(clearOrder(SumResidueTab)); }
-void TFrmTSFilter::btnSpanClearClick() { runClear(clearOrder(SpanTab)); }
-void TFrmTSFilter::btnOppositeClearClick() { runClear(clearOrder(OppositeTab)); }
-void TFrmTSFilter::btnJunkClearClick() { runClear(clearOrder(JunkTab)); }
-void TFrmTSFilter::btnFundusClearClick() { runClear(clearOrder(FundusTab)); }
-void TFrmTSFilter::btnFundusAClearClick() { runClear(clearOrder(FundusATab)); }
-void TFrmTSFilter::btnFundusBClearClick() { runClear(clearOrder(FundusBTab)); }
+void TFrmTSFilter::btnDanClearClick()
+{
+    runClear(clearOrder(DanTab));
+}
+void TFrmTSFilter::btnModalityAClearClick()
+{
+    runClear(clearOrder(ModalityATab));
+}
+void TFrmTSFilter::btnModalityBClearClick()
+{
+    runClear(clearOrder(ModalityBTab));
+}
+void TFrmTSFilter::btnSumClearClick()
+{
+    runClear(clearOrder(SumTab));
+}
+void TFrmTSFilter::btnSumResidueClearClick()
+{
+    runClear(clearOrder(SumResidueTab));
+}
+void TFrmTSFilter::btnSpanClearClick()
+{
+    runClear(clearOrder(SpanTab));
+}
+void TFrmTSFilter::btnOppositeClearClick()
+{
+    runClear(clearOrder(OppositeTab));
+}
+void TFrmTSFilter::btnJunkClearClick()
+{
+    runClear(clearOrder(JunkTab));
+}
+void TFrmTSFilter::btnFundusClearClick()
+{
+    runClear(clearOrder(FundusTab));
+}
+void TFrmTSFilter::btnFundusAClearClick()
+{
+    runClear(clearOrder(FundusATab));
+}
+void TFrmTSFilter::btnFundusBClearClick()
+{
+    runClear(clearOrder(FundusBTab));
+}
 
-void TFrmTSFilter::btnSumAllClick() { selectAll(QStringLiteral("cgSum")); }
-void TFrmTSFilter::btnSumResidueAllClick() { selectAll(QStringLiteral("cgSumResidue")); }
-void TFrmTSFilter::btnSpanAllClick() { selectAll(QStringLiteral("cgSpan")); }
+void TFrmTSFilter::btnSumAllClick()
+{
+    selectAll(QStringLiteral("cgSum"));
+}
+void TFrmTSFilter::btnSumResidueAllClick()
+{
+    selectAll(QStringLiteral("cgSumResidue"));
+}
+void TFrmTSFilter::btnSpanAllClick()
+{
+    selectAll(QStringLiteral("cgSpan"));
+}
 
 // The whole clear covers the condition tabs only: the bases, their operation and the previous
 // draw stay as they are.
@@ -1054,5 +1223,11 @@ void TFrmTSFilter::mnuCopyToClick()
     QGuiApplication::clipboard()->setText(m_widgets.edtResult->toPlainText());
 }
 
-void TFrmTSFilter::mnuCopyToAClick() { copyResultTo(m_widgets.edtFundusA); }
-void TFrmTSFilter::mnuCopyToBClick() { copyResultTo(m_widgets.edtFundusB); }
+void TFrmTSFilter::mnuCopyToAClick()
+{
+    copyResultTo(m_widgets.edtFundusA);
+}
+void TFrmTSFilter::mnuCopyToBClick()
+{
+    copyResultTo(m_widgets.edtFundusB);
+}

@@ -33,17 +33,17 @@ class RadioGroup;
 namespace engine {
 struct FilterInputs;
 struct FilterResult;
-}
+} // namespace engine
 
 class TFrmTSFilter : public QMainWindow
 {
     Q_OBJECT
 
-public:
+  public:
     explicit TFrmTSFilter(QWidget *parent = nullptr);
     ~TFrmTSFilter() override;
 
-public slots:
+  public slots:
     void btnFilterClick();
     void btnFundusJoinAndClick();
     void btnClearClick();
@@ -91,7 +91,7 @@ public slots:
     void cgSpanGroupAChange(int index, bool checked);
     void cgSpanGroupBChange(int index, bool checked);
 
-private:
+  private:
     struct QuickSelectBinding
     {
         CheckGroup *valueGroup = nullptr;
@@ -113,12 +113,17 @@ private:
     void createConnections();
 
     QFrame *addPage(const QString &caption, const QString &pageName, const QString &panelName);
-    QFrame *addBottomStrip(QFrame *panel, const QString &name);
+    QFrame *addBottomStrip(QFrame *panel, const QString &prefix);
+    void addClearAndSelectAll(QFrame *panel, const QString &prefix, bool selectAllEnabled);
     QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
                            const QRect &geometry);
     CheckGroup *addCheckGroup(QWidget *parent, const QString &name, const QString &label,
                               const QStringList &items, int columns, const QRect &geometry);
-    RadioGroup *addSwitch(CheckGroup *group, const QString &name);
+    CheckGroup *addConditionGroup(QWidget *parent, const QString &name, const QString &label,
+                                  const QStringList &items, int columns, const QRect &geometry);
+    CheckGroup *addQuickSelectGroup(QWidget *parent, const QString &name, const QString &label,
+                                    const QList<QPair<QString, bool (*)(int)>> &items, int columns,
+                                    CheckGroup *values, const QRect &geometry);
     void createDigitValueTab(QFrame *panel, const QString &prefix, const QString &word,
                              const QString &valueLabel);
 

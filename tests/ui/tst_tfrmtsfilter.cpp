@@ -8,8 +8,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -18,17 +18,16 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTest>
 #include <QTimer>
 
 #include <memory>
 
 namespace {
 
-template <typename T>
-T *control(QWidget *window, const QString &name)
+template <typename T> T *control(QWidget *window, const QString &name)
 {
     T *found = window->findChild<T *>(name);
     if (!found)
@@ -60,8 +59,7 @@ void bringToFront(QWidget *window, QWidget *widget)
     }
 }
 
-template <typename Button>
-Button *itemOf(QWidget *group, int index)
+template <typename Button> Button *itemOf(QWidget *group, int index)
 {
     const QList<Button *> items = group->findChildren<Button *>(Qt::FindDirectChildrenOnly);
     if (index < 0 || index >= items.size())
@@ -166,7 +164,7 @@ class TstTFrmTSFilter : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void startState();
     void selectAllButtons_data();
     void selectAllButtons();
@@ -198,7 +196,8 @@ void TstTFrmTSFilter::startState()
     const auto window = openWindow();
     QCOMPARE(window->objectName(), QStringLiteral("FrmTSFilter"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Varnok二星缩水工具（后二直选号码过滤）"));
-    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Belvor二星选号工具[免费版]"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(),
+             QStringLiteral("Belvor二星选号工具[免费版]"));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QCOMPARE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), false);
     QCOMPARE(window->pos(), QPoint(283, 145));
@@ -216,7 +215,8 @@ void TstTFrmTSFilter::startState()
     QCOMPARE(switches.size(), 13 + 3 + 1);
     for (const RadioGroup *keepSwitch : switches)
         QCOMPARE(keepSwitch->selectedIndex(), 0);
-    QCOMPARE(itemOf<QRadioButton>(control<RadioGroup>(window.get(), QStringLiteral("rgFundusJoinAnd")), 0)
+    QCOMPARE(itemOf<QRadioButton>(
+                 control<RadioGroup>(window.get(), QStringLiteral("rgFundusJoinAnd")), 0)
                  ->text(),
              QStringLiteral("AB交集"));
     for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
@@ -256,7 +256,8 @@ void TstTFrmTSFilter::filterWithNothingSet()
     const QString result = text(window.get(), QStringLiteral("edtResult"));
     QCOMPARE(result, resultText(range(0, 99)));
     QCOMPARE(result.count(u'\n'), 10);
-    QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), QStringLiteral("本次投注：后二 100注"));
+    QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")),
+             QStringLiteral("本次投注：后二 100注"));
 }
 
 void TstTFrmTSFilter::conditions_data()
@@ -264,8 +265,8 @@ void TstTFrmTSFilter::conditions_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QList<int>>("survivors");
     QTest::newRow("tens 3 kept") << QStringList{"click cgDecade 3"} << range(30, 39);
-    QTest::newRow("tens 3 and units 5") << QStringList{"click cgDecade 3", "click cgEntries 5"}
-                                        << QList<int>{35};
+    QTest::newRow("tens 3 and units 5")
+        << QStringList{"click cgDecade 3", "click cgEntries 5"} << QList<int>{35};
     QTest::newRow("tens 3 and sum 8 on another tab")
         << QStringList{"click cgDecade 3", "click cgSum 8"} << QList<int>{35};
     QTest::newRow("units 1 excluded and span 0")
@@ -279,9 +280,9 @@ void TstTFrmTSFilter::conditions_data()
     QTest::newRow("pattern odd-odd and sum tail 0")
         << QStringList{"click cgModalityAJO 3", "click cgSumResidue 0"}
         << QList<int>{19, 37, 55, 73, 91};
-    QTest::newRow("everything excluded") << QStringList{"click cgSum 8", "select rgSum 1",
-                                                        "click cgSum 8", "press btnSumAll"}
-                                         << QList<int>{};
+    QTest::newRow("everything excluded")
+        << QStringList{"click cgSum 8", "select rgSum 1", "click cgSum 8", "press btnSumAll"}
+        << QList<int>{};
 }
 
 void TstTFrmTSFilter::conditions()
@@ -300,11 +301,26 @@ void TstTFrmTSFilter::sumDifferenceRewrite_data()
     QTest::addColumn<QString>("difference");
     QTest::addColumn<QString>("summationAfter");
     QTest::addColumn<QString>("differenceAfter");
-    QTest::newRow("odd digits dropped") << "1234" << "" << "24" << "";
-    QTest::newRow("repeats dropped") << "8800" << "" << "80" << "";
-    QTest::newRow("clean entry kept") << "246" << "" << "246" << "";
-    QTest::newRow("difference cleaned when summation empty") << "" << "6655" << "" << "6";
-    QTest::newRow("Chinese character dropped") << "2中4" << "" << "24" << "";
+    QTest::newRow("odd digits dropped") << "1234"
+                                        << ""
+                                        << "24"
+                                        << "";
+    QTest::newRow("repeats dropped") << "8800"
+                                     << ""
+                                     << "80"
+                                     << "";
+    QTest::newRow("clean entry kept") << "246"
+                                      << ""
+                                      << "246"
+                                      << "";
+    QTest::newRow("difference cleaned when summation empty") << ""
+                                                             << "6655"
+                                                             << ""
+                                                             << "6";
+    QTest::newRow("Chinese character dropped") << "2中4"
+                                               << ""
+                                               << "24"
+                                               << "";
 }
 
 void TstTFrmTSFilter::sumDifferenceRewrite()
@@ -363,11 +379,20 @@ void TstTFrmTSFilter::maxLengths_data()
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("summation takes 5") << "edtSummation" << "024680" << "02468";
-    QTest::newRow("difference takes 5") << "edtDifference" << "8642086" << "86420";
-    QTest::newRow("opposite sum takes 9") << "edtOppositeSum" << "0123456789" << "012345678";
-    QTest::newRow("opposite difference takes 5") << "edtOppositeDiff" << "432100" << "43210";
-    QTest::newRow("previous draw has no limit") << "edtPreHM" << "1234512345123451234512345"
+    QTest::newRow("summation takes 5") << "edtSummation"
+                                       << "024680"
+                                       << "02468";
+    QTest::newRow("difference takes 5") << "edtDifference"
+                                        << "8642086"
+                                        << "86420";
+    QTest::newRow("opposite sum takes 9") << "edtOppositeSum"
+                                          << "0123456789"
+                                          << "012345678";
+    QTest::newRow("opposite difference takes 5") << "edtOppositeDiff"
+                                                 << "432100"
+                                                 << "43210";
+    QTest::newRow("previous draw has no limit") << "edtPreHM"
+                                                << "1234512345123451234512345"
                                                 << "1234512345123451234512345";
 }
 
@@ -393,8 +418,8 @@ void TstTFrmTSFilter::quickSelect_data()
         << "cgSum" << range(8, 11);
     QTest::newRow("sum odd") << QStringList{"click cgSumJO 0"} << "cgSum"
                              << QList<int>{1, 3, 5, 7, 9, 11, 13, 15, 17};
-    QTest::newRow("sum outside B (6 - 12)") << QStringList{"click cgSumGroupB 2"} << "cgSum"
-                                            << range(0, 5) + range(13, 18);
+    QTest::newRow("sum outside B (6 - 12)")
+        << QStringList{"click cgSumGroupB 2"} << "cgSum" << range(0, 5) + range(13, 18);
     QTest::newRow("sum all, then remainder 1 ticked and unticked")
         << QStringList{"press btnSumAll", "click cgSumRoute 1", "click cgSumRoute 1"} << "cgSum"
         << QList<int>{0, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
@@ -407,8 +432,8 @@ void TstTFrmTSFilter::quickSelect_data()
     QTest::newRow("sum tail hand tick undone by its class")
         << QStringList{"click cgSumResidue 3", "click cgSumResidueZH 0", "click cgSumResidueZH 0"}
         << "cgSumResidue" << QList<int>{};
-    QTest::newRow("span opposite code 0") << QStringList{"click cgSpanOpposite 0"} << "cgSpan"
-                                          << QList<int>{0, 5};
+    QTest::newRow("span opposite code 0")
+        << QStringList{"click cgSpanOpposite 0"} << "cgSpan" << QList<int>{0, 5};
     QTest::newRow("span route 2 and group A of span")
         << QStringList{"click cgSpanRoute 2", "click cgSpanGroupA 0"} << "cgSpan"
         << QList<int>{0, 2, 3, 4, 5, 8};
@@ -440,8 +465,8 @@ void TstTFrmTSFilter::clearEventOrder_data()
     QTest::newRow("sum tail: groups in their order")
         << QStringList{"click cgSumResidueOpposite 1", "click cgSumResidueRoute 0"}
         << "btnSumResidueClear"
-        << QStringList{"cgSumResidue 0 off", "cgSumResidue 1 off", "cgSumResidue 3 off",
-                       "cgSumResidue 6 off", "cgSumResidue 9 off", "cgSumResidueRoute 0 off",
+        << QStringList{"cgSumResidue 0 off",        "cgSumResidue 1 off", "cgSumResidue 3 off",
+                       "cgSumResidue 6 off",        "cgSumResidue 9 off", "cgSumResidueRoute 0 off",
                        "cgSumResidueOpposite 1 off"};
     QTest::newRow("banker: tens, units and floating by index")
         << QStringList{"click cgDan 0", "click cgDecade 1", "click cgEntries 0"} << "btnDanClear"
@@ -464,7 +489,10 @@ void TstTFrmTSFilter::clearEventOrder()
     QStringList seen;
     for (CheckGroup *group : window->findChildren<CheckGroup *>()) {
         connect(group, &CheckGroup::itemStateChanged, this, [&seen, group](int index, bool on) {
-            seen << QStringLiteral("%1 %2 %3").arg(group->objectName()).arg(index).arg(on ? "on" : "off");
+            seen << QStringLiteral("%1 %2 %3")
+                        .arg(group->objectName())
+                        .arg(index)
+                        .arg(on ? "on" : "off");
         });
     }
     run(window.get(), {QStringLiteral("press ") + clearButton});
@@ -495,12 +523,12 @@ void TstTFrmTSFilter::tabClears_data()
                        "select rgFundusJoinAnd 3"}
         << "btnFundusClear"
         << QStringList{"edtFundusA=", "edtFundusB=", "edtResultCount=本次投注：后二 100注"};
-    QTest::newRow("clear A keeps B") << QStringList{"paste edtFundusA 11", "paste edtFundusB 22"}
-                                     << "btnFundusAClear"
-                                     << QStringList{"edtFundusA=", "edtFundusB=22"};
-    QTest::newRow("clear B keeps A") << QStringList{"paste edtFundusA 11", "paste edtFundusB 22"}
-                                     << "btnFundusBClear"
-                                     << QStringList{"edtFundusA=11", "edtFundusB="};
+    QTest::newRow("clear A keeps B")
+        << QStringList{"paste edtFundusA 11", "paste edtFundusB 22"} << "btnFundusAClear"
+        << QStringList{"edtFundusA=", "edtFundusB=22"};
+    QTest::newRow("clear B keeps A")
+        << QStringList{"paste edtFundusA 11", "paste edtFundusB 22"} << "btnFundusBClear"
+        << QStringList{"edtFundusA=11", "edtFundusB="};
 }
 
 void TstTFrmTSFilter::tabClears()
@@ -510,7 +538,8 @@ void TstTFrmTSFilter::tabClears()
     QFETCH(QStringList, keptTexts);
     const auto window = openWindow();
     run(window.get(), steps);
-    const int operationBefore = control<RadioGroup>(window.get(), QStringLiteral("rgFundusJoinAnd"))->selectedIndex();
+    const int operationBefore =
+        control<RadioGroup>(window.get(), QStringLiteral("rgFundusJoinAnd"))->selectedIndex();
     run(window.get(), {QStringLiteral("press ") + clearButton});
 
     for (const CheckGroup *group : window->findChildren<CheckGroup *>())
@@ -542,7 +571,8 @@ void TstTFrmTSFilter::wholeClear()
     for (const CheckGroup *group : window->findChildren<CheckGroup *>())
         QCOMPARE(group->checkedStates(), QList<bool>(group->count(), false));
     for (const RadioGroup *keepSwitch : window->findChildren<RadioGroup *>())
-        QCOMPARE(keepSwitch->selectedIndex(), keepSwitch->objectName() == u"rgFundusJoinAnd" ? 2 : 0);
+        QCOMPARE(keepSwitch->selectedIndex(),
+                 keepSwitch->objectName() == u"rgFundusJoinAnd" ? 2 : 0);
     for (const QString name : {"edtSummation", "edtDifference", "edtOppositeSum", "edtOppositeDiff",
                                "edtJunkA", "edtJunkB", "edtResult", "edtResultCount"})
         QCOMPARE(text(window.get(), name), QString());
@@ -558,10 +588,17 @@ void TstTFrmTSFilter::copyMenu_data()
     QTest::addColumn<QString>("baseA");
     QTest::addColumn<QString>("baseB");
     const QString result = resultText(range(30, 39));
-    QTest::newRow("copy to the clipboard") << "mnuCopyTo" << result << "old A" << "old B";
-    QTest::newRow("copy to base A") << "mnuCopyToA" << "untouched" << result << "old B";
-    QTest::newRow("copy to base B") << "mnuCopyToB" << "untouched" << "old A" << result;
-    QTest::newRow("menu closed without a choice") << "" << "untouched" << "old A" << "old B";
+    QTest::newRow("copy to the clipboard") << "mnuCopyTo" << result << "old A"
+                                           << "old B";
+    QTest::newRow("copy to base A") << "mnuCopyToA"
+                                    << "untouched" << result << "old B";
+    QTest::newRow("copy to base B") << "mnuCopyToB"
+                                    << "untouched"
+                                    << "old A" << result;
+    QTest::newRow("menu closed without a choice") << ""
+                                                  << "untouched"
+                                                  << "old A"
+                                                  << "old B";
 }
 
 void TstTFrmTSFilter::copyMenu()
@@ -590,7 +627,8 @@ void TstTFrmTSFilter::copyMenu()
     QVERIFY(!menu->isVisible());
     if (action == u"mnuCopyTo") {
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
-        QVERIFY(control<Memo>(window.get(), QStringLiteral("edtResult"))->textCursor().hasSelection());
+        QVERIFY(
+            control<Memo>(window.get(), QStringLiteral("edtResult"))->textCursor().hasSelection());
     }
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     QCOMPARE(text(window.get(), QStringLiteral("edtFundusA")), baseA);
@@ -608,8 +646,8 @@ void TstTFrmTSFilter::copyToBasesThenCombine()
         QTest::mouseClick(menu, Qt::LeftButton, {},
                           menu->actionGeometry(control<QAction>(window.get(), item)).center());
     }
-    run(window.get(), {"click cgDecade 3", "click cgDecade 5", "press btnFilter",
-                       "press btnFundusJoinAnd"});
+    run(window.get(),
+        {"click cgDecade 3", "click cgDecade 5", "press btnFilter", "press btnFundusJoinAnd"});
     QCOMPARE(text(window.get(), QStringLiteral("edtResult")), resultText(range(30, 39)));
     QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), countLine(10));
     QCOMPARE(text(window.get(), QStringLiteral("edtFundusA")), resultText(range(30, 39)));
@@ -626,21 +664,42 @@ void TstTFrmTSFilter::combineBases_data()
     QTest::addColumn<QString>("count");
     const QString before = resultText(range(0, 99));
     const QString all = countLine(100);
-    QTest::newRow("intersection") << "55 11 33" << "33 90 20" << 0 << "55 11 33\n" << "33 90 20\n"
-                                  << "33\n" << countLine(1);
-    QTest::newRow("union") << "55 11 33" << "33 90 20" << 1 << "55 11 33\n" << "33 90 20\n"
-                           << "11 33 55 90 20\n" << countLine(5);
-    QTest::newRow("mutual exclusion") << "55 11 33" << "33 90 20" << 2 << "55 11 33\n"
-                                      << "33 90 20\n" << "11 55 20 90\n" << countLine(4);
-    QTest::newRow("A minus B") << "55 11 33" << "33 90 20" << 3 << "55 11 33\n" << "33 90 20\n"
-                               << "11 55\n" << countLine(2);
-    QTest::newRow("B minus A") << "55 11 33" << "33 90 20" << 4 << "55 11 33\n" << "33 90 20\n"
-                               << "90 20\n" << countLine(2);
-    QTest::newRow("typed text normalised") << "5 11\n1\n2,x" << "12" << 0 << "51 11\n" << "12\n"
-                                           << "\n" << countLine(0);
-    QTest::newRow("empty base A changes nothing") << "" << "12 34" << 0 << "" << "12 34" << before
-                                                  << all;
-    QTest::newRow("empty base B changes nothing") << "1 2" << "" << 1 << "1 2" << "" << before << all;
+    QTest::newRow("intersection") << "55 11 33"
+                                  << "33 90 20" << 0 << "55 11 33\n"
+                                  << "33 90 20\n"
+                                  << "33\n"
+                                  << countLine(1);
+    QTest::newRow("union") << "55 11 33"
+                           << "33 90 20" << 1 << "55 11 33\n"
+                           << "33 90 20\n"
+                           << "11 33 55 90 20\n"
+                           << countLine(5);
+    QTest::newRow("mutual exclusion") << "55 11 33"
+                                      << "33 90 20" << 2 << "55 11 33\n"
+                                      << "33 90 20\n"
+                                      << "11 55 20 90\n"
+                                      << countLine(4);
+    QTest::newRow("A minus B") << "55 11 33"
+                               << "33 90 20" << 3 << "55 11 33\n"
+                               << "33 90 20\n"
+                               << "11 55\n"
+                               << countLine(2);
+    QTest::newRow("B minus A") << "55 11 33"
+                               << "33 90 20" << 4 << "55 11 33\n"
+                               << "33 90 20\n"
+                               << "90 20\n"
+                               << countLine(2);
+    QTest::newRow("typed text normalised") << "5 11\n1\n2,x"
+                                           << "12" << 0 << "51 11\n"
+                                           << "12\n"
+                                           << "\n"
+                                           << countLine(0);
+    QTest::newRow("empty base A changes nothing") << ""
+                                                  << "12 34" << 0 << ""
+                                                  << "12 34" << before << all;
+    QTest::newRow("empty base B changes nothing") << "1 2"
+                                                  << "" << 1 << "1 2"
+                                                  << "" << before << all;
 }
 
 void TstTFrmTSFilter::combineBases()
@@ -653,10 +712,11 @@ void TstTFrmTSFilter::combineBases()
     QFETCH(QString, result);
     QFETCH(QString, count);
     const auto window = openWindow();
-    run(window.get(), {QStringLiteral("press btnFilter"), QStringLiteral("paste edtFundusA ") + baseA,
-                       QStringLiteral("paste edtFundusB ") + baseB,
-                       QStringLiteral("select rgFundusJoinAnd %1").arg(operation),
-                       QStringLiteral("press btnFundusJoinAnd")});
+    run(window.get(),
+        {QStringLiteral("press btnFilter"), QStringLiteral("paste edtFundusA ") + baseA,
+         QStringLiteral("paste edtFundusB ") + baseB,
+         QStringLiteral("select rgFundusJoinAnd %1").arg(operation),
+         QStringLiteral("press btnFundusJoinAnd")});
     QCOMPARE(text(window.get(), QStringLiteral("edtFundusA")), baseAAfter);
     QCOMPARE(text(window.get(), QStringLiteral("edtFundusB")), baseBAfter);
     QCOMPARE(text(window.get(), QStringLiteral("edtResult")), result);
@@ -669,7 +729,8 @@ void TstTFrmTSFilter::nothingClipped()
     const auto window = openWindow();
     auto *tabs = control<QTabWidget>(window.get(), QStringLiteral("pcFilter"));
     for (int tab = 0; tab < tabs->count(); ++tab) {
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(tab).center());
         QCOMPARE(tabs->currentIndex(), tab);
         QVERIFY(tabs->tabBar()->tabRect(tab).right() < tabs->width());
     }
@@ -682,22 +743,28 @@ void TstTFrmTSFilter::nothingClipped()
 
     QList<QWidget *> captioned;
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<QLineEdit *>(w))
+        if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) ||
+            qobject_cast<QLineEdit *>(w))
             captioned << w;
     }
     for (QWidget *w : captioned) {
         if (w->parentWidget() == nullptr || qobject_cast<QTabBar *>(w->parentWidget()))
             continue;
-        const QString what = w->objectName() + u'/' + w->metaObject()->className() + u'/'
-            + (qobject_cast<QAbstractButton *>(w) ? qobject_cast<QAbstractButton *>(w)->text() : QString());
+        const QString what =
+            w->objectName() + u'/' + w->metaObject()->className() + u'/' +
+            (qobject_cast<QAbstractButton *>(w) ? qobject_cast<QAbstractButton *>(w)->text()
+                                                : QString());
         // A push button's size hint holds a style's preferred minimum width; what matters is
         // that its caption fits.
-        const QSize needed = qobject_cast<QPushButton *>(w)
-            ? QSize(w->fontMetrics().horizontalAdvance(qobject_cast<QPushButton *>(w)->text()) + 12,
-                    w->fontMetrics().height() + 4)
-            : w->minimumSizeHint();
+        const QSize needed =
+            qobject_cast<QPushButton *>(w)
+                ? QSize(w->fontMetrics().horizontalAdvance(qobject_cast<QPushButton *>(w)->text()) +
+                            12,
+                        w->fontMetrics().height() + 4)
+                : w->minimumSizeHint();
         QVERIFY2(w->width() >= needed.width(), qPrintable(what));
-        QVERIFY2(w->height() >= needed.height(), qPrintable(what + QStringLiteral(" %1<%2").arg(w->height()).arg(needed.height())));
+        QVERIFY2(w->height() >= needed.height(),
+                 qPrintable(what + QStringLiteral(" %1<%2").arg(w->height()).arg(needed.height())));
         QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(what));
     }
 }
