@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#include "firstpaint.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// Watches the top-level window's paint; the quit is queued so that this paint and the flush
+// of the backing store that it belongs to finish first.
+class FirstPaintWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
+};
+
+} // namespace
+
+void quitAfterFirstPaint(QWidget *window)
+{
+    window->installEventFilter(new FirstPaintWatcher(window));
+}

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QWidget;
+
+/// Ends the event loop once the window has been painted for the first time: the paint that
+/// follows its first expose has reached the screen (or the offscreen buffer).
+void quitAfterFirstPaint(QWidget *window);

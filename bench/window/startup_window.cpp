@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// The tool's start-up as its main() does it, ending after the window's first paint.
+#include "firstpaint.h"
+#include "ui/startup.h"
+#include "ui/tfrmtsfilter.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const std::unique_ptr<TFrmTSFilter> window = startUp();
+    quitAfterFirstPaint(window.get());
+    window->show();
+    return app.exec();
+}
