@@ -59,6 +59,7 @@ QString pastedBase(int bytes, unsigned seed)
 
 void filterClick(benchmark::State &state, bool painted)
 {
+    showTab("tsCode");
     auto *button = control<QPushButton>("btnFilter");
     auto *result = control<QPlainTextEdit>("edtResult");
     for (auto _ : state) {
@@ -78,6 +79,7 @@ void fundusClick(benchmark::State &state, bool painted)
 {
     const QString baseA = pastedBase(static_cast<int>(state.range(0)), 1);
     const QString baseB = pastedBase(static_cast<int>(state.range(0)), 2);
+    showTab("tsFundusJoinAnd");
     auto *button = control<QPushButton>("btnFundusJoinAnd");
     auto *memoA = control<QPlainTextEdit>("edtFundusA");
     auto *memoB = control<QPlainTextEdit>("edtFundusB");
@@ -115,15 +117,10 @@ int main(int argc, char *argv[])
         qFatal("window not exposed");
 
     benchmark::Initialize(&argc, argv);
-    showTab("tsCode");
     benchmark::RegisterBenchmark("WindowFilterClick", BM_WindowFilterClick)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("WindowFilterClickPainted", BM_WindowFilterClickPainted)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RunSpecifiedBenchmarks();
-
-    showTab("tsFundusJoinAnd");
-    benchmark::ClearRegisteredBenchmarks();
     benchmark::RegisterBenchmark("WindowFundusClick", BM_WindowFundusClick)
         ->Arg(1 << 20)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("WindowFundusClickPainted", BM_WindowFundusClickPainted)
