@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -34,12 +35,18 @@ CheckGroup::CheckGroup(const QString &label, const QStringList &items, int colum
     const int firstItemRow = labelAbove ? 1 : 0;
     const int firstItemColumn = labelAbove ? 0 : 1;
     m_layout->addWidget(m_label, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    // Row labels beside their items share one width, so stacked groups line their items up.
+    if (!labelAbove)
+        m_label->setMinimumWidth(
+            qMax(m_label->sizeHint().width(),
+                 m_label->fontMetrics().horizontalAdvance(QStringLiteral("奇   偶"))));
 
     m_buttons->setExclusive(false);
     for (int i = 0; i < items.size(); ++i) {
         auto *box = new QCheckBox(items.at(i), this);
         box->setAccessibleName(items.at(i));
         m_buttons->addButton(box, i);
+        box->installEventFilter(this);
         m_layout->addWidget(box, firstItemRow + i / m_columns, firstItemColumn + i % m_columns);
     }
     // The items keep their natural width; spare room gathers at the right.
@@ -85,4 +92,37 @@ void CheckGroup::setCornerWidget(QWidget *widget)
     widget->setParent(this);
     const int column = (m_columns == 1 ? 0 : 1) + m_columns + 1;
     m_layout->addWidget(widget, 0, column, Qt::AlignRight | Qt::AlignTop);
+}
+
+bool CheckGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    // Buttons of one button group share a single Tab stop, and Qt moves the focus between
+    // non-exclusive members only partly, so the arrows walk the grid here: left and right by
+    // one item, up and down by one row.
+    if (event->type() == QEvent::KeyPress) {
+        const int index = m_buttons->id(qobject_cast<QAbstractButton *>(watched));
+        int step = 0;
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Left:
+            step = -1;
+            break;
+        case Qt::Key_Right:
+            step = 1;
+            break;
+        case Qt::Key_Up:
+            step = -m_columns;
+            break;
+        case Qt::Key_Down:
+            step = m_columns;
+            break;
+        default:
+            break;
+        }
+        if (index >= 0 && step != 0) {
+            if (QAbstractButton *next = m_buttons->button(index + step))
+                next->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }

@@ -11,6 +11,7 @@ class QLabel;
 /// A framed group of check boxes laid out row by row in a fixed number of columns, with a navy
 /// row label at its left (above the items when there is only one column). Items are numbered
 /// from 0 in display order. A keep/exclude switch can sit in its top right corner.
+/// The group is one stop of the Tab key; the arrow keys move between its items.
 class CheckGroup : public QFrame
 {
     Q_OBJECT
@@ -31,6 +32,9 @@ class CheckGroup : public QFrame
     QList<bool> checkedStates() const;
     /// Places `widget` in the top right corner, to the right of the items.
     void setCornerWidget(QWidget *widget);
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   signals:
     /// Raised at once for every real change of an item, by the user or by code.

@@ -188,6 +188,7 @@ class TstTFrmTSFilter : public QObject
     void copyToBasesThenCombine();
     void combineBases_data();
     void combineBases();
+    void keyboard();
     void nothingClipped();
 };
 
@@ -721,6 +722,51 @@ void TstTFrmTSFilter::combineBases()
     QCOMPARE(text(window.get(), QStringLiteral("edtFundusB")), baseBAfter);
     QCOMPARE(text(window.get(), QStringLiteral("edtResult")), result);
     QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), count);
+}
+
+void TstTFrmTSFilter::keyboard()
+{
+    const auto window = openWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *tens = control<CheckGroup>(window.get(), QStringLiteral("cgDecade"));
+    QTest::mouseClick(itemOf<QCheckBox>(tens, 3), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), itemOf<QCheckBox>(tens, 3));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), itemOf<QCheckBox>(tens, 4));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), itemOf<QCheckBox>(tens, 9));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(checkedItems(window.get(), QStringLiteral("cgDecade")), (QList<int>{3, 4, 9}));
+
+    // Tab leaves the items for the group's switch, where the arrows choose.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto *keep = control<RadioGroup>(window.get(), QStringLiteral("rgDecade"));
+    QCOMPARE(QApplication::focusWidget(), itemOf<QRadioButton>(keep, 0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(keep->selectedIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(keep->selectedIndex(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(),
+             itemOf<QCheckBox>(control<CheckGroup>(window.get(), QStringLiteral("cgEntries")), 0));
+
+    auto *filter = control<QPushButton>(window.get(), QStringLiteral("btnFilter"));
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_Space);
+    QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), countLine(30));
+
+    auto *copy = control<QPushButton>(window.get(), QStringLiteral("btnCopy"));
+    copy->setFocus();
+    QTest::keyClick(copy, Qt::Key_Space);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QCOMPARE(text(window.get(), QStringLiteral("edtFundusA")),
+             resultText(range(30, 49) + range(90, 99)));
 }
 
 // Every caption has room for its text at the window's font, on every tab.
