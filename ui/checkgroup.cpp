@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/checkgroup.h"
 
+#include "ui/rowlabel.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -8,23 +10,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-namespace {
-const QColor rowLabelColour(0x00, 0x00, 0x80);
-}
-
 CheckGroup::CheckGroup(const QString &label, const QStringList &items, int columns, QWidget *parent)
     : QFrame(parent)
-    , m_label(new QLabel(label, this))
+    , m_label(createRowLabel(label, this))
     , m_buttons(new QButtonGroup(this))
     , m_layout(new QGridLayout(this))
     , m_columns(qMax(1, columns))
 {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setAccessibleName(label);
-
-    QPalette labelPalette = m_label->palette();
-    labelPalette.setColor(QPalette::WindowText, rowLabelColour);
-    m_label->setPalette(labelPalette);
 
     m_layout->setContentsMargins(6, 3, 6, 3);
     m_layout->setHorizontalSpacing(8);

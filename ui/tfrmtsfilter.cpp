@@ -13,6 +13,7 @@
 #include "ui/memo.h"
 #include "ui/menubutton.h"
 #include "ui/radiogroup.h"
+#include "ui/rowlabel.h"
 #include "ui/statusbar.h"
 #include "ui/tooltipbackground.h"
 #include "ui/windowfont.h"
@@ -670,68 +671,63 @@ void TFrmTSFilter::createOppositeTab()
     QFrame *panel = addPage(QStringLiteral("和差"), QStringLiteral("tsOpposite"),
                             QStringLiteral("pnlOpposite"));
 
+    struct Entry
+    {
+        QLineEdit **target;
+        const char *name;
+        const char *accessibleName;
+        int maxLength; // as many characters as the condition has values
+    };
     struct EntryRow
     {
         const char *row;
         const char *label;
-        std::vector<QLineEdit **> edits;
+        std::vector<Entry> entries;
         RadioGroup **keepSwitch;
         const char *switchName;
     };
     const EntryRow rows[] = {
         {"pnlSummationDifference",
          "总和差",
-         {&m_widgets.edtSummation, &m_widgets.edtDifference},
+         {{&m_widgets.edtSummation, "edtSummation", "总和差（和）", 5},
+          {&m_widgets.edtDifference, "edtDifference", "总和差（差）", 5}},
          &m_widgets.rgSummationDifference,
          "rgSummationDifference"},
         {"pnlOppositeSum",
          "对码和",
-         {&m_widgets.edtOppositeSum},
+         {{&m_widgets.edtOppositeSum, "edtOppositeSum", "对码和", 9}},
          &m_widgets.rgOppositeSum,
          "rgOppositeSum"},
         {"pnlOppositeDiff",
          "对码差",
-         {&m_widgets.edtOppositeDiff},
+         {{&m_widgets.edtOppositeDiff, "edtOppositeDiff", "对码差", 5}},
          &m_widgets.rgOppositeDiff,
          "rgOppositeDiff"},
     };
-    const QHash<QLineEdit **, std::pair<QString, int>> editSpecs{
-        {&m_widgets.edtSummation, {QStringLiteral("edtSummation"), 5}},
-        {&m_widgets.edtDifference, {QStringLiteral("edtDifference"), 5}},
-        {&m_widgets.edtOppositeSum, {QStringLiteral("edtOppositeSum"), 9}},
-        {&m_widgets.edtOppositeDiff, {QStringLiteral("edtOppositeDiff"), 5}},
-    };
-    const QStringList summationNames{QStringLiteral("总和差（和）"),
-                                     QStringLiteral("总和差（差）")};
 
+    // Each row keeps label, entries and switch together, so the row names them all.
     int y = 16;
     for (const EntryRow &spec : rows) {
-        const QString label = QString::fromUtf8(spec.label);
         auto *row = new QFrame(panel);
         row->setObjectName(QString::fromUtf8(spec.row));
         row->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        row->setAccessibleName(label);
+        row->setAccessibleName(QString::fromUtf8(spec.label));
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(8, 6, 8, 6);
         layout->setSpacing(8);
 
-        auto *rowLabel = new QLabel(label, row);
-        QPalette palette = rowLabel->palette();
-        palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-        rowLabel->setPalette(palette);
+        QLabel *rowLabel = createRowLabel(QString::fromUtf8(spec.label), row);
         layout->addWidget(rowLabel);
-        for (std::size_t i = 0; i < spec.edits.size(); ++i) {
-            const auto &[name, maxLength] = editSpecs.value(spec.edits[i]);
-            const QString accessibleName =
-                spec.edits.size() > 1 ? summationNames.at(static_cast<qsizetype>(i)) : label;
-            QLineEdit *edit = addEdit(row, name, accessibleName, maxLength);
-            edit->setFixedWidth(maxLength > 5 ? 130 : 90);
+        for (const Entry &entry : spec.entries) {
+            QLineEdit *edit = addEdit(row, QString::fromUtf8(entry.name),
+                                      QString::fromUtf8(entry.accessibleName), entry.maxLength);
+            edit->setFixedWidth(entry.maxLength > 5 ? 130 : 90);
             layout->addWidget(edit);
-            *spec.edits[i] = edit;
-            if (i == 0)
-                rowLabel->setBuddy(edit);
+            *entry.target = edit;
         }
+        rowLabel->setBuddy(*spec.entries.front().target);
         layout->addStretch(1);
+
         auto *keepSwitch = new RadioGroup(keepExclude, 2, row);
         keepSwitch->setObjectName(QString::fromUtf8(spec.switchName));
         keepSwitch->setAccessibleName(QStringLiteral("保留/排除"));
@@ -865,6 +861,7 @@ void TFrmTSFilter::createResultPanel()
     m_widgets.btnCopy = new MenuButton(QStringLiteral("复制"), panel);
     m_widgets.btnCopy->setObjectName(QStringLiteral("btnCopy"));
     m_widgets.btnCopy->setAccessibleName(QStringLiteral("复制"));
+    m_widgets.btnCopy->setAccessibleDescription(QStringLiteral("弹出复制菜单"));
     m_widgets.btnCopy->setGeometry(79, 392, 71, 25);
     addButton(panel, QStringLiteral("btnClear"), QStringLiteral("全清"), QRect(155, 392, 70, 25));
 

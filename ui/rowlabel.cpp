@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#include "ui/rowlabel.h"
+
+#include <QLabel>
+
+QLabel *createRowLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    label->setPalette(palette);
+    return label;
+}

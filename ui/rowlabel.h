@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QLabel;
+class QString;
+class QWidget;
+
+/// Returns a new row label: the navy caption that names a row of items or entries.
+QLabel *createRowLabel(const QString &text, QWidget *parent);
