@@ -231,10 +231,10 @@ const std::vector<QuickSelectGroup> &digitQuickSelects()
 }
 
 // Returns the captions and value classes of a quick-select group's items.
-QList<QPair<QString, ValueTest>> itemsOf(const QuickSelectGroup &spec)
+QList<QPair<QString, ValueTest>> itemsOf(const QuickSelectGroup &quick)
 {
     QList<QPair<QString, ValueTest>> items;
-    for (const QuickSelectItem &item : spec.items)
+    for (const QuickSelectItem &item : quick.items)
         items.append({QString::fromUtf8(item.caption), item.holds});
     return items;
 }
@@ -605,16 +605,16 @@ void TFrmTSFilter::createSumTab()
     int y = sum->geometry().bottom() + 10;
     int nextRowTop = y;
     int x = contentLeft;
-    for (const QuickSelectGroup &spec : sumQuickSelects()) {
-        const bool oneColumn = spec.columns == 1;
+    for (const QuickSelectGroup &quick : sumQuickSelects()) {
+        const bool oneColumn = quick.columns == 1;
         const int width = oneColumn ? (contentWidth - 3 * 5) / 4 : (contentWidth - 8) / 2;
         if (x + width > contentLeft + contentWidth + 1) {
             x = contentLeft;
             y = nextRowTop;
         }
         const CheckGroup *group = addQuickSelectGroup(
-            panel, QStringLiteral("cgSum") + QString::fromUtf8(spec.suffix),
-            QString::fromUtf8(spec.label), itemsOf(spec), spec.columns, sum, QRect(x, y, width, 0));
+            panel, QStringLiteral("cgSum") + QString::fromUtf8(quick.suffix),
+            QString::fromUtf8(quick.label), itemsOf(quick), quick.columns, sum, QRect(x, y, width, 0));
         nextRowTop = qMax(nextRowTop, group->geometry().bottom() + 10);
         x += width + (oneColumn ? 5 : 8);
     }
@@ -633,15 +633,15 @@ void TFrmTSFilter::createDigitValueTab(QFrame *panel, const QString &prefix, con
     const int top = values->geometry().bottom() + 10;
     int leftY = top;
     int rightX = contentLeft + leftWidth + 8;
-    for (const QuickSelectGroup &spec : digitQuickSelects()) {
-        QString label = QString::fromUtf8(spec.label);
+    for (const QuickSelectGroup &quick : digitQuickSelects()) {
+        QString label = QString::fromUtf8(quick.label);
         label.replace(QStringLiteral("%1"), word);
-        const bool oneColumn = spec.columns == 1;
+        const bool oneColumn = quick.columns == 1;
         const QRect geometry =
             oneColumn ? QRect(rightX, top, rightWidth, 0) : QRect(contentLeft, leftY, leftWidth, 0);
         const CheckGroup *group = addQuickSelectGroup(
-            panel, QStringLiteral("cg") + prefix + QString::fromUtf8(spec.suffix), label,
-            itemsOf(spec), spec.columns, values, geometry);
+            panel, QStringLiteral("cg") + prefix + QString::fromUtf8(quick.suffix), label,
+            itemsOf(quick), quick.columns, values, geometry);
         if (oneColumn)
             rightX += rightWidth + 8;
         else
@@ -707,32 +707,32 @@ void TFrmTSFilter::createOppositeTab()
 
     // Each row keeps label, entries and switch together, so the row names them all.
     int y = 16;
-    for (const EntryRow &spec : rows) {
+    for (const EntryRow &quick : rows) {
         auto *row = new QFrame(panel);
-        row->setObjectName(QString::fromUtf8(spec.row));
+        row->setObjectName(QString::fromUtf8(quick.row));
         row->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        row->setAccessibleName(QString::fromUtf8(spec.label));
+        row->setAccessibleName(QString::fromUtf8(quick.label));
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(8, 6, 8, 6);
         layout->setSpacing(8);
 
-        QLabel *rowLabel = createRowLabel(QString::fromUtf8(spec.label), row);
+        QLabel *rowLabel = createRowLabel(QString::fromUtf8(quick.label), row);
         layout->addWidget(rowLabel);
-        for (const Entry &entry : spec.entries) {
+        for (const Entry &entry : quick.entries) {
             QLineEdit *edit = addEdit(row, QString::fromUtf8(entry.name),
                                       QString::fromUtf8(entry.accessibleName), entry.maxLength);
             edit->setFixedWidth(entry.maxLength > 5 ? 130 : 90);
             layout->addWidget(edit);
             *entry.target = edit;
         }
-        rowLabel->setBuddy(*spec.entries.front().target);
+        rowLabel->setBuddy(*quick.entries.front().target);
         layout->addStretch(1);
 
         auto *keepSwitch = new RadioGroup(keepExclude, 2, row);
-        keepSwitch->setObjectName(QString::fromUtf8(spec.switchName));
+        keepSwitch->setObjectName(QString::fromUtf8(quick.switchName));
         keepSwitch->setAccessibleName(QStringLiteral("保留/排除"));
         layout->addWidget(keepSwitch);
-        *spec.keepSwitch = keepSwitch;
+        *quick.keepSwitch = keepSwitch;
         m_radioGroups.insert(keepSwitch->objectName(), keepSwitch);
         y = place(row, contentLeft, y, contentWidth) + 12;
     }
@@ -760,17 +760,17 @@ void TFrmTSFilter::createJunkTab()
          &m_widgets.edtJunkB},
     };
     int y = 8;
-    for (const JunkBox &spec : boxes) {
-        const QString caption = QString::fromUtf8(spec.caption);
+    for (const JunkBox &quick : boxes) {
+        const QString caption = QString::fromUtf8(quick.caption);
         auto *box = new QGroupBox(caption, panel);
-        box->setObjectName(QString::fromUtf8(spec.box));
+        box->setObjectName(QString::fromUtf8(quick.box));
         box->setGeometry(contentLeft, y, contentWidth, 160);
-        QLabel *hint = addLabel(box, QString::fromUtf8(spec.hintName), QString::fromUtf8(spec.hint),
+        QLabel *hint = addLabel(box, QString::fromUtf8(quick.hintName), QString::fromUtf8(quick.hint),
                                 QRect(10, 22, contentWidth - 20, 18));
-        Memo *memo = addMemo(box, QString::fromUtf8(spec.memo), caption);
+        Memo *memo = addMemo(box, QString::fromUtf8(quick.memo), caption);
         memo->setGeometry(8, 42, contentWidth - 16, 110);
         hint->setBuddy(memo);
-        *spec.target = memo;
+        *quick.target = memo;
         y += 168;
     }
 
@@ -794,14 +794,14 @@ void TFrmTSFilter::createFundusTab()
         {"gbFundusB", "大底B", "edtFundusB", &m_widgets.edtFundusB},
     };
     int x = contentLeft;
-    for (const BaseBox &spec : boxes) {
-        const QString caption = QString::fromUtf8(spec.caption);
+    for (const BaseBox &quick : boxes) {
+        const QString caption = QString::fromUtf8(quick.caption);
         auto *box = new QGroupBox(caption, panel);
-        box->setObjectName(QString::fromUtf8(spec.box));
+        box->setObjectName(QString::fromUtf8(quick.box));
         box->setGeometry(x, 8, boxWidth, 282);
-        Memo *memo = addMemo(box, QString::fromUtf8(spec.memo), caption);
+        Memo *memo = addMemo(box, QString::fromUtf8(quick.memo), caption);
         memo->setGeometry(8, 22, boxWidth - 16, 252);
-        *spec.target = memo;
+        *quick.target = memo;
         x += boxWidth + 8;
     }
 

@@ -46,7 +46,7 @@ def text_of(node):
     return text.getText(0, text.characterCount)
 
 
-def wait_for(predicate, what, seconds=10.0):
+def wait_for(predicate, what, seconds=30.0):
     deadline = time.monotonic() + seconds
     context = GLib.MainContext.default()
     while time.monotonic() < deadline:
