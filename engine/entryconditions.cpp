@@ -61,26 +61,25 @@ bool FilterRun::TestSummationDifference(int n)
     return switched(summationMatches && differenceMatches, m_inputs.summationDifferenceMode);
 }
 
+bool FilterRun::testEntry(const EntryInput &entry, int slot, int value)
+{
+    if (firstNumberPass())
+        EditActive(entry.text, slot);
+    if (!m_activeFlags[static_cast<std::size_t>(slot)])
+        return true;
+    return switched(entryHolds(entry.text, value), entry.mode);
+}
+
 bool FilterRun::TestOppositeSum(int n)
 {
-    const EntryInput &entry = m_inputs.oppositeSum;
-    if (firstNumberPass())
-        EditActive(entry.text, SlotOppositeSum);
-    if (!m_activeFlags[SlotOppositeSum])
-        return true;
-    const int value = oppositeCode(n / 10) + oppositeCode(n % 10);
-    return switched(entryHolds(entry.text, value), entry.mode);
+    return testEntry(m_inputs.oppositeSum, SlotOppositeSum,
+                     oppositeCode(n / 10) + oppositeCode(n % 10));
 }
 
 bool FilterRun::TestOppositeDiff(int n)
 {
-    const EntryInput &entry = m_inputs.oppositeDiff;
-    if (firstNumberPass())
-        EditActive(entry.text, SlotOppositeDiff);
-    if (!m_activeFlags[SlotOppositeDiff])
-        return true;
-    const int value = span(oppositeCode(n / 10), oppositeCode(n % 10));
-    return switched(entryHolds(entry.text, value), entry.mode);
+    return testEntry(m_inputs.oppositeDiff, SlotOppositeDiff,
+                     span(oppositeCode(n / 10), oppositeCode(n % 10)));
 }
 
 } // namespace engine

@@ -31,6 +31,7 @@ private:
     static bool switched(bool hit, Switch mode) { return hit == (mode == Switch::Keep); }
     bool testGroup(Group group, bool hit);
     bool testItem(Group group, int item);
+    bool testEntry(const EntryInput &entry, int slot, int value);
 
     bool TestDecade(int n);
     bool TestEntries(int n);
