@@ -11,4 +11,7 @@ class Memo : public QPlainTextEdit
 
   public:
     explicit Memo(QWidget *parent = nullptr);
+
+  protected:
+    void insertFromMimeData(const QMimeData *source) override;
 };
