@@ -135,9 +135,13 @@ def main():
         def error_box():
             for i in range(app.childCount):
                 window = app.getChildAtIndex(i)
-                if window.getRoleName() in ("alert", "dialog") \
-                        and window.name == "Belvor二星选号工具[免费版]":
-                    return window
+                try:
+                    # A closing box leaves an empty or stale entry behind for a moment.
+                    if window is not None and window.getRoleName() in ("alert", "dialog") \
+                            and window.name == "Belvor二星选号工具[免费版]":
+                        return window
+                except GLib.GError:
+                    pass
             return None
 
         box = wait_for(error_box, "the error message box")
