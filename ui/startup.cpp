@@ -3,7 +3,6 @@
 
 #include "ui/appicon.h"
 #include "ui/applicationtitle.h"
-#include "ui/framepixmap.h"
 #include "ui/tfrmtsfilter.h"
 #include "ui/windowfont.h"
 
@@ -18,7 +17,6 @@ void setUpApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("org.varnok.varnok"));
     QApplication::setWindowIcon(appIcon());
     QApplication::setFont(windowFont());
-    cacheGroupBoxFrame();
 }
 
 std::unique_ptr<TFrmTSFilter> startUp()
