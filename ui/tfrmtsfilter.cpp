@@ -48,6 +48,15 @@ struct ClearOrder
     QStringList texts;
 };
 
+// The stacked groups of the two pattern tabs: name, row label, items, columns.
+struct PatternGroupRow
+{
+    const char *name;
+    const char *label;
+    const char *items; // captions separated by blanks
+    int columns;
+};
+
 namespace {
 
 // Outer size 814 x 485 less a classic frame: 4-pixel borders and a 23-pixel caption.
@@ -93,14 +102,6 @@ const ConditionGroupRow conditionGroups[] = {
     {engine::Group::Span, "cgSpan", "rgSpan"},
 };
 
-// The stacked groups of the two pattern tabs: name, row label, items, columns.
-struct PatternGroupRow
-{
-    const char *name;
-    const char *label;
-    const char *items; // captions separated by blanks
-    int columns;
-};
 const PatternGroupRow modalityAGroups[] = {
     {"ModalityARoute", "012路", "00 01 02 10 11 12 20 21 22", 6},
     {"ModalityAJO", "奇   偶", "偶偶 偶奇 奇偶 奇奇", 6},
@@ -563,18 +564,24 @@ void TFrmTSFilter::createCodeTab()
     addClearAndSelectAll(panel, QStringLiteral("Dan"), false);
 }
 
-void TFrmTSFilter::createModalityATab()
+// Stacks the condition groups of a pattern tab one under the other.
+void TFrmTSFilter::addPatternGroups(QFrame *panel, std::span<const PatternGroupRow> rows, int gap)
 {
-    QFrame *panel = addPage(QStringLiteral("定位形态"), QStringLiteral("tsModalityA"),
-                            QStringLiteral("pnlModalityA"));
     int y = 12;
-    for (const PatternGroupRow &row : modalityAGroups) {
+    for (const PatternGroupRow &row : rows) {
         const CheckGroup *group =
             addConditionGroup(panel, QString::fromUtf8(row.name), QString::fromUtf8(row.label),
                               QString::fromUtf8(row.items).split(u' '), row.columns,
                               QRect(contentLeft, y, contentWidth, 0));
-        y = group->geometry().bottom() + 10;
+        y = group->geometry().bottom() + gap;
     }
+}
+
+void TFrmTSFilter::createModalityATab()
+{
+    QFrame *panel = addPage(QStringLiteral("定位形态"), QStringLiteral("tsModalityA"),
+                            QStringLiteral("pnlModalityA"));
+    addPatternGroups(panel, modalityAGroups, 10);
     addClearAndSelectAll(panel, QStringLiteral("ModalityA"), false);
 }
 
@@ -582,14 +589,7 @@ void TFrmTSFilter::createModalityBTab()
 {
     QFrame *panel = addPage(QStringLiteral("不定位形态"), QStringLiteral("tsModalityB"),
                             QStringLiteral("pnlModalityB"));
-    int y = 12;
-    for (const PatternGroupRow &row : modalityBGroups) {
-        const CheckGroup *group =
-            addConditionGroup(panel, QString::fromUtf8(row.name), QString::fromUtf8(row.label),
-                              QString::fromUtf8(row.items).split(u' '), row.columns,
-                              QRect(contentLeft, y, contentWidth, 0));
-        y = group->geometry().bottom() + 12;
-    }
+    addPatternGroups(panel, modalityBGroups, 12);
     addClearAndSelectAll(panel, QStringLiteral("ModalityB"), false);
 }
 

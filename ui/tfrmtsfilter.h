@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <span>
 #include <vector>
 
 // The tool's one window. The controls are the whole state: nine condition and base tabs on the
@@ -19,6 +20,7 @@
 class CheckGroup;
 class ClockPane;
 struct ClearOrder;
+struct PatternGroupRow;
 class Memo;
 class MenuButton;
 class QAction;
@@ -115,6 +117,7 @@ class TFrmTSFilter : public QMainWindow
     QFrame *addPage(const QString &caption, const QString &pageName, const QString &panelName);
     QFrame *addBottomStrip(QFrame *panel, const QString &prefix);
     void addClearAndSelectAll(QFrame *panel, const QString &prefix, bool selectAllEnabled);
+    void addPatternGroups(QFrame *panel, std::span<const PatternGroupRow> rows, int gap);
     QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
                            const QRect &geometry);
     CheckGroup *addCheckGroup(QWidget *parent, const QString &name, const QString &label,
