@@ -24,9 +24,10 @@ Operation operationFromIndex(int index);
 /// What a base operation writes back.
 struct BaseResult
 {
-    std::string baseA;        ///< base A's normalised memo text
-    std::string baseB;        ///< base B's normalised memo text
-    std::vector<int> numbers; ///< the combined numbers (0-99), in the order the membership step leaves
+    std::string baseA; ///< base A's normalised memo text
+    std::string baseB; ///< base B's normalised memo text
+    std::vector<int>
+        numbers; ///< the combined numbers (0-99), in the order the membership step leaves
 };
 
 /// Normalises both bases (code-page text) and combines them; returns nothing, and changes

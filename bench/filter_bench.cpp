@@ -79,7 +79,11 @@ void BM_FilterJunkLists(benchmark::State &state)
         benchmark::DoNotOptimize(runFilter(inputs));
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_FilterJunkLists)->Arg(100 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterJunkLists)
+    ->Arg(100 << 10)
+    ->Arg(1 << 20)
+    ->Arg(10 << 20)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FilterJunkCompounds(benchmark::State &state)
 {
@@ -89,6 +93,10 @@ void BM_FilterJunkCompounds(benchmark::State &state)
         benchmark::DoNotOptimize(runFilter(inputs));
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_FilterJunkCompounds)->Arg(100 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterJunkCompounds)
+    ->Arg(100 << 10)
+    ->Arg(1 << 20)
+    ->Arg(10 << 20)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -11,13 +11,19 @@ namespace engine {
 
 namespace {
 
-int tens(int n) { return n / 10; }
-int units(int n) { return n % 10; }
+int tens(int n)
+{
+    return n / 10;
+}
+int units(int n)
+{
+    return n % 10;
+}
 
 bool checkedItem(const GroupInput &group, int item)
 {
-    return static_cast<std::size_t>(item) < group.checked.size()
-        && group.checked[static_cast<std::size_t>(item)];
+    return static_cast<std::size_t>(item) < group.checked.size() &&
+           group.checked[static_cast<std::size_t>(item)];
 }
 
 // The item whose caption equals the sorted two-character key; the last item takes the rest.
@@ -32,7 +38,10 @@ int itemOfKey(const std::string &key, std::initializer_list<const char *> captio
     return index;
 }
 
-char digitChar(int d) { return static_cast<char>('0' + d); }
+char digitChar(int d)
+{
+    return static_cast<char>('0' + d);
+}
 
 char sizeClassChar(int d)
 {
@@ -64,9 +73,15 @@ bool FilterRun::testItem(Group group, int item)
     return testGroup(group, checkedItem(m_inputs.group(group), item));
 }
 
-bool FilterRun::TestDecade(int n) { return testItem(Group::Decade, tens(n)); }
+bool FilterRun::TestDecade(int n)
+{
+    return testItem(Group::Decade, tens(n));
+}
 
-bool FilterRun::TestEntries(int n) { return testItem(Group::Entries, units(n)); }
+bool FilterRun::TestEntries(int n)
+{
+    return testItem(Group::Entries, units(n));
+}
 
 bool FilterRun::TestDan(int n)
 {
@@ -100,7 +115,8 @@ bool FilterRun::TestModalityAZH(int n)
 
 bool FilterRun::TestModalityBRoute(int n)
 {
-    const std::string key = SortChars(std::string{digitChar(route(tens(n))), digitChar(route(units(n)))});
+    const std::string key =
+        SortChars(std::string{digitChar(route(tens(n))), digitChar(route(units(n)))});
     return testItem(Group::ModalityBRoute, itemOfKey(key, {"01", "02", "12", "00", "11"}));
 }
 
@@ -136,13 +152,19 @@ bool FilterRun::TestModalityBType(int n)
     return testItem(Group::ModalityBType, item);
 }
 
-bool FilterRun::TestSum(int n) { return testItem(Group::Sum, pairSum(tens(n), units(n))); }
+bool FilterRun::TestSum(int n)
+{
+    return testItem(Group::Sum, pairSum(tens(n), units(n)));
+}
 
 bool FilterRun::TestSumResidue(int n)
 {
     return testItem(Group::SumResidue, sumTail(tens(n), units(n)));
 }
 
-bool FilterRun::TestSpan(int n) { return testItem(Group::Span, span(tens(n), units(n))); }
+bool FilterRun::TestSpan(int n)
+{
+    return testItem(Group::Span, span(tens(n), units(n)));
+}
 
 } // namespace engine

@@ -57,7 +57,8 @@ bool FilterRun::TestSummationDifference(int n)
     const int differenceValue = (pairSum(t, u) + span(t, u)) % 10;
     // An empty entry (untrimmed) counts as holding every value.
     const bool summationMatches = m_summation.empty() || entryHolds(m_summation, summationValue);
-    const bool differenceMatches = m_difference.empty() || entryHolds(m_difference, differenceValue);
+    const bool differenceMatches =
+        m_difference.empty() || entryHolds(m_difference, differenceValue);
     return switched(summationMatches && differenceMatches, m_inputs.summationDifferenceMode);
 }
 

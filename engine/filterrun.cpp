@@ -25,8 +25,7 @@ FilterRun::FilterRun(const FilterInputs &inputs)
     : m_inputs(inputs)
     , m_summation(inputs.summation)
     , m_difference(inputs.difference)
-{
-}
+{}
 
 FilterResult FilterRun::run()
 {
@@ -61,12 +60,15 @@ bool FilterRun::passesAll(int n)
     // Every condition is asked about every number, even after one has failed it: on the
     // first number that is how each condition learns whether it is active.
     const bool results[] = {
-        TestDecade(n),         TestEntries(n),        TestDan(n),
-        TestModalityARoute(n), TestModalityAJO(n),    TestModalityADX(n),
-        TestModalityAZH(n),    TestModalityBRoute(n), TestModalityBDZX(n),
-        TestModalityBType(n),  TestSum(n),            TestSumResidue(n),
-        TestSpan(n),           TestSummationDifference(n), TestOppositeSum(n),
-        TestOppositeDiff(n),   TestJunk(n),           TestPreHM(n),
+        TestDecade(n),       TestEntries(n),
+        TestDan(n),          TestModalityARoute(n),
+        TestModalityAJO(n),  TestModalityADX(n),
+        TestModalityAZH(n),  TestModalityBRoute(n),
+        TestModalityBDZX(n), TestModalityBType(n),
+        TestSum(n),          TestSumResidue(n),
+        TestSpan(n),         TestSummationDifference(n),
+        TestOppositeSum(n),  TestOppositeDiff(n),
+        TestJunk(n),         TestPreHM(n),
     };
     for (bool passed : results)
         if (!passed)

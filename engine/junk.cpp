@@ -46,7 +46,8 @@ void JunkList::add(char first, char second)
 
 bool JunkList::contains(int n) const
 {
-    return m_tokens.test(tokenIndex(static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)));
+    return m_tokens.test(
+        tokenIndex(static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)));
 }
 
 JunkList readJunkCompounds(std::string_view memoText)

@@ -10,7 +10,10 @@ namespace engine {
 
 namespace {
 
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool isBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
 
 // The membership step compares texts ignoring letter case; for single characters that is
 // the order of their lower-case forms.
@@ -86,7 +89,8 @@ std::string NormalizeMemo(std::string_view memoText, int width)
     // Line breaks are not digits, so the digits of all lines joined are the digits of the
     // whole text: a chunk may pair digits across a line break. The chunks are written as
     // they fill, so a pasted base is never copied whole.
-    const auto digitCount = static_cast<std::size_t>(std::count_if(memoText.begin(), memoText.end(), isDigit));
+    const auto digitCount =
+        static_cast<std::size_t>(std::count_if(memoText.begin(), memoText.end(), isDigit));
     TenPerLineWriter writer;
     if (width <= 0)
         return std::move(writer).finish();

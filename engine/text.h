@@ -11,15 +11,17 @@
 namespace engine {
 
 /// Returns whether byte c is an ASCII digit.
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 /// Returns the text without leading and trailing characters of code 32 or less.
 std::string_view trimmed(std::string_view text);
 
 /// Calls fn(line) for each line of a memo text: the pieces between line breaks, without the
 /// breaks (a trailing break ends the last line and starts none; "\r" before a break is dropped).
-template <typename Fn>
-void forEachLine(std::string_view text, Fn &&fn)
+template <typename Fn> void forEachLine(std::string_view text, Fn &&fn)
 {
     while (!text.empty()) {
         const auto end = text.find('\n');

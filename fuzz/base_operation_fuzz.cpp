@@ -100,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view rest(reinterpret_cast<const char *>(data) + 1, size - 1);
     const std::size_t bar = rest.find('|');
     const std::string_view baseA = rest.substr(0, bar);
-    const std::string_view baseB = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+    const std::string_view baseB =
+        bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
 
     const auto operation = bases::operationFromIndex(item);
     const auto result = bases::combineBases(baseA, baseB, operation);
@@ -110,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     FUZZ_REQUIRE(result->baseA == normalised(baseA));
     FUZZ_REQUIRE(result->baseB == normalised(baseB));
-    const std::vector<int> expected = combined(readBase(result->baseA), readBase(result->baseB), item);
+    const std::vector<int> expected =
+        combined(readBase(result->baseA), readBase(result->baseB), item);
     FUZZ_REQUIRE(result->numbers == expected);
 
     std::array<bool, 100> seen{};

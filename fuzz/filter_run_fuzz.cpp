@@ -132,7 +132,8 @@ void checkResultText(const std::vector<int> &survivors)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const FilterInputs inputs = inputsFrom(std::string_view(reinterpret_cast<const char *>(data), size));
+    const FilterInputs inputs =
+        inputsFrom(std::string_view(reinterpret_cast<const char *>(data), size));
     const FilterResult result = runFilter(inputs);
 
     const std::vector<FilterInputs> singles = singleConditions(inputs);
@@ -158,10 +159,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     for (int slot = 0; slot < groupCount; ++slot)
         FUZZ_REQUIRE(result.activeFlags[static_cast<std::size_t>(slot)] ==
-                     singleResults[static_cast<std::size_t>(slot)].activeFlags[static_cast<std::size_t>(slot)]);
-    FUZZ_REQUIRE(result.activeFlags[SlotSummationDifference] == sumDiff.activeFlags[SlotSummationDifference]);
-    FUZZ_REQUIRE(result.activeFlags[SlotOppositeSum] == singleResults[groupCount + 1].activeFlags[SlotOppositeSum]);
-    FUZZ_REQUIRE(result.activeFlags[SlotOppositeDiff] == singleResults[groupCount + 2].activeFlags[SlotOppositeDiff]);
+                     singleResults[static_cast<std::size_t>(slot)]
+                         .activeFlags[static_cast<std::size_t>(slot)]);
+    FUZZ_REQUIRE(result.activeFlags[SlotSummationDifference] ==
+                 sumDiff.activeFlags[SlotSummationDifference]);
+    FUZZ_REQUIRE(result.activeFlags[SlotOppositeSum] ==
+                 singleResults[groupCount + 1].activeFlags[SlotOppositeSum]);
+    FUZZ_REQUIRE(result.activeFlags[SlotOppositeDiff] ==
+                 singleResults[groupCount + 2].activeFlags[SlotOppositeDiff]);
     FUZZ_REQUIRE(!result.activeFlags[SlotSpare]);
     FUZZ_REQUIRE(!result.activeFlags[SlotFirstNumber]);
 

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (std::size_t i = 0; i < separator; ++i)
             for (std::size_t j = separator + 1; j < line.size(); ++j)
                 if (reference::isDigit(line[j]))
-                    expected[static_cast<std::size_t>((line[i] - '0') * 10 + (line[j] - '0'))] = true;
+                    expected[static_cast<std::size_t>((line[i] - '0') * 10 + (line[j] - '0'))] =
+                        true;
     }
 
     bool any = false;

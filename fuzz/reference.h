@@ -11,7 +11,10 @@
 
 namespace reference {
 
-inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Memo lines: the pieces between "\n" breaks; a trailing break starts no line.
 inline std::vector<std::string> lines(std::string_view text)

@@ -16,7 +16,7 @@ class CheckGroup : public QFrame
 {
     Q_OBJECT
 
-  public:
+public:
     CheckGroup(const QString &label, const QStringList &items, int columns,
                QWidget *parent = nullptr);
 
@@ -33,14 +33,14 @@ class CheckGroup : public QFrame
     /// Places `widget` in the top right corner, to the right of the items.
     void setCornerWidget(QWidget *widget);
 
-  protected:
+protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-  signals:
+signals:
     /// Raised at once for every real change of an item, by the user or by code.
     void itemStateChanged(int index, bool checked);
 
-  private:
+private:
     QLabel *m_label = nullptr;
     QButtonGroup *m_buttons = nullptr;
     QGridLayout *m_layout = nullptr;

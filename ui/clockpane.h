@@ -11,10 +11,10 @@ class ClockPane : public QLabel
 {
     Q_OBJECT
 
-  public:
+public:
     explicit ClockPane(QWidget *parent = nullptr);
 
-  private:
+private:
     void showNow();
 
     QTimer *m_timer = nullptr;

@@ -9,9 +9,9 @@ class Memo : public QPlainTextEdit
 {
     Q_OBJECT
 
-  public:
+public:
     explicit Memo(QWidget *parent = nullptr);
 
-  protected:
+protected:
     void insertFromMimeData(const QMimeData *source) override;
 };

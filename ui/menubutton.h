@@ -12,7 +12,7 @@ class MenuButton : public QPushButton
 {
     Q_OBJECT
 
-  public:
+public:
     explicit MenuButton(const QString &caption, QWidget *parent = nullptr);
 
     /// Sets the menu that a click drops down.
@@ -20,10 +20,10 @@ class MenuButton : public QPushButton
     /// Returns the menu that a click drops down.
     QMenu *dropDownMenu() const { return m_menu; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent *event) override;
 
-  private:
+private:
     void dropDown();
 
     QMenu *m_menu = nullptr;

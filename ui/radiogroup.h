@@ -12,7 +12,7 @@ class RadioGroup : public QWidget
 {
     Q_OBJECT
 
-  public:
+public:
     RadioGroup(const QStringList &items, int columns, QWidget *parent = nullptr);
 
     /// Returns the number of items.
@@ -24,6 +24,6 @@ class RadioGroup : public QWidget
     /// Selects item `index`, which deselects the others.
     void select(int index);
 
-  private:
+private:
     QButtonGroup *m_buttons = nullptr;
 };

@@ -9,16 +9,16 @@ class StatusBar : public QStatusBar
 {
     Q_OBJECT
 
-  public:
+public:
     explicit StatusBar(QWidget *parent = nullptr);
 
     /// Adds `pane` to the right of the panes before it; a width of 0 takes the pane's text width.
     void addPane(QWidget *pane, int width = 0);
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent *event) override;
 
-  private:
+private:
     void layOutPanes();
 
     QList<QPair<QWidget *, int>> m_panes;

@@ -612,9 +612,10 @@ void TFrmTSFilter::createSumTab()
             x = contentLeft;
             y = nextRowTop;
         }
-        const CheckGroup *group = addQuickSelectGroup(
-            panel, QStringLiteral("cgSum") + QString::fromUtf8(quick.suffix),
-            QString::fromUtf8(quick.label), itemsOf(quick), quick.columns, sum, QRect(x, y, width, 0));
+        const CheckGroup *group =
+            addQuickSelectGroup(panel, QStringLiteral("cgSum") + QString::fromUtf8(quick.suffix),
+                                QString::fromUtf8(quick.label), itemsOf(quick), quick.columns, sum,
+                                QRect(x, y, width, 0));
         nextRowTop = qMax(nextRowTop, group->geometry().bottom() + 10);
         x += width + (oneColumn ? 5 : 8);
     }
@@ -765,8 +766,9 @@ void TFrmTSFilter::createJunkTab()
         auto *box = new QGroupBox(caption, panel);
         box->setObjectName(QString::fromUtf8(quick.box));
         box->setGeometry(contentLeft, y, contentWidth, 160);
-        QLabel *hint = addLabel(box, QString::fromUtf8(quick.hintName), QString::fromUtf8(quick.hint),
-                                QRect(10, 22, contentWidth - 20, 18));
+        QLabel *hint =
+            addLabel(box, QString::fromUtf8(quick.hintName), QString::fromUtf8(quick.hint),
+                     QRect(10, 22, contentWidth - 20, 18));
         Memo *memo = addMemo(box, QString::fromUtf8(quick.memo), caption);
         memo->setGeometry(8, 42, contentWidth - 16, 110);
         hint->setBuddy(memo);

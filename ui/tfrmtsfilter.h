@@ -41,11 +41,11 @@ class TFrmTSFilter : public QMainWindow
 {
     Q_OBJECT
 
-  public:
+public:
     explicit TFrmTSFilter(QWidget *parent = nullptr);
     ~TFrmTSFilter() override;
 
-  public slots:
+public slots:
     void btnFilterClick();
     void btnFundusJoinAndClick();
     void btnClearClick();
@@ -93,7 +93,7 @@ class TFrmTSFilter : public QMainWindow
     void cgSpanGroupAChange(int index, bool checked);
     void cgSpanGroupBChange(int index, bool checked);
 
-  private:
+private:
     struct QuickSelectBinding
     {
         CheckGroup *valueGroup = nullptr;

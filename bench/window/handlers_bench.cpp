@@ -20,8 +20,7 @@ namespace {
 
 TFrmTSFilter *theWindow = nullptr;
 
-template <typename T>
-T *control(const char *name)
+template <typename T> T *control(const char *name)
 {
     T *found = theWindow->findChild<T *>(QLatin1String(name));
     if (!found)
@@ -72,8 +71,14 @@ void filterClick(benchmark::State &state, bool painted)
     }
 }
 
-void BM_WindowFilterClick(benchmark::State &state) { filterClick(state, false); }
-void BM_WindowFilterClickPainted(benchmark::State &state) { filterClick(state, true); }
+void BM_WindowFilterClick(benchmark::State &state)
+{
+    filterClick(state, false);
+}
+void BM_WindowFilterClickPainted(benchmark::State &state)
+{
+    filterClick(state, true);
+}
 
 void fundusClick(benchmark::State &state, bool painted)
 {
@@ -100,8 +105,14 @@ void fundusClick(benchmark::State &state, bool painted)
     state.SetBytesProcessed(state.iterations() * 2 * state.range(0));
 }
 
-void BM_WindowFundusClick(benchmark::State &state) { fundusClick(state, false); }
-void BM_WindowFundusClickPainted(benchmark::State &state) { fundusClick(state, true); }
+void BM_WindowFundusClick(benchmark::State &state)
+{
+    fundusClick(state, false);
+}
+void BM_WindowFundusClickPainted(benchmark::State &state)
+{
+    fundusClick(state, true);
+}
 
 } // namespace
 
@@ -122,9 +133,11 @@ int main(int argc, char *argv[])
     benchmark::RegisterBenchmark("WindowFilterClickPainted", BM_WindowFilterClickPainted)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("WindowFundusClick", BM_WindowFundusClick)
-        ->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+        ->Arg(1 << 20)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("WindowFundusClickPainted", BM_WindowFundusClickPainted)
-        ->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+        ->Arg(1 << 20)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -25,8 +25,7 @@ namespace {
 TFrmTSFilter *theWindow = nullptr;
 bool allKept = true;
 
-template <typename T>
-T *control(const char *name)
+template <typename T> T *control(const char *name)
 {
     T *found = theWindow->findChild<T *>(QLatin1String(name));
     if (!found)
@@ -62,7 +61,10 @@ QString pastedNumbers(qsizetype bytes, int below, char separator)
     return text;
 }
 
-double msSince(const QElapsedTimer &clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
+double msSince(const QElapsedTimer &clock)
+{
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
 
 void check(bool ok, const char *what)
 {
@@ -137,7 +139,8 @@ void pasteIntoBase(qsizetype bytes)
     check(shown + '\n' == expected || shown == expected,
           "normalised base A holds every pair, in order");
     check(control<QPlainTextEdit>("edtResult")->toPlainText().count(u' ') +
-                  control<QPlainTextEdit>("edtResult")->toPlainText().count(u'\n') >= 99,
+                  control<QPlainTextEdit>("edtResult")->toPlainText().count(u'\n') >=
+              99,
           "the union shows all 100 numbers");
     answersTyping();
 }
@@ -176,6 +179,7 @@ int main(int argc, char *argv[])
     total.start();
     pasteIntoJunk(megabytes << 20);
     pasteIntoBase(megabytes << 20);
-    std::printf("total %.1f s; %s\n", msSince(total) / 1000, allKept ? "all checks hold" : "A CHECK FAILED");
+    std::printf("total %.1f s; %s\n", msSince(total) / 1000,
+                allKept ? "all checks hold" : "A CHECK FAILED");
     return allKept ? 0 : 1;
 }

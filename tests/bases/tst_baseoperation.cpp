@@ -140,7 +140,7 @@ class TestBaseOperation : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void operations_data();
     void operations();
     void normalisation_data();

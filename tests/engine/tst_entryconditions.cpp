@@ -8,8 +8,14 @@
 using namespace engine;
 
 namespace {
-int t(int n) { return n / 10; }
-int u(int n) { return n % 10; }
+int t(int n)
+{
+    return n / 10;
+}
+int u(int n)
+{
+    return n % 10;
+}
 QString optionalText(const std::optional<std::string> &text)
 {
     return text ? QString::fromStdString(*text) : QStringLiteral("(unchanged)");
@@ -27,13 +33,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("cleaned");
         QTest::addColumn<bool>("alreadyClean");
-        QTest::newRow("odd digits dropped") << "1234" << "24" << false;
-        QTest::newRow("repeats dropped") << "2242" << "24" << false;
-        QTest::newRow("00 becomes 0") << "00" << "0" << false;
-        QTest::newRow("clean entry kept") << "042" << "042" << true;
-        QTest::newRow("empty is clean") << "" << "" << true;
-        QTest::newRow("no even digit") << "1357" << "" << false;
-        QTest::newRow("blanks and letters") << " 2a4 " << "24" << false;
+        QTest::newRow("odd digits dropped") << "1234"
+                                            << "24" << false;
+        QTest::newRow("repeats dropped") << "2242"
+                                         << "24" << false;
+        QTest::newRow("00 becomes 0") << "00"
+                                      << "0" << false;
+        QTest::newRow("clean entry kept") << "042"
+                                          << "042" << true;
+        QTest::newRow("empty is clean") << ""
+                                        << "" << true;
+        QTest::newRow("no even digit") << "1357"
+                                       << "" << false;
+        QTest::newRow("blanks and letters") << " 2a4 "
+                                            << "24" << false;
     }
     void cleanEvenDigits()
     {
@@ -57,46 +70,61 @@ private slots:
         const auto keep = Switch::Keep;
         const auto exclude = Switch::Exclude;
 
-        QTest::newRow("1357 empties itself, inactive") << "1357" << "" << keep << all << "" << unchanged;
-        QTest::newRow("summation 0: sums 0 5 10 15") << "0" << "" << keep
-                                                 << numbersWhere([](int n) { return pairSum(t(n), u(n)) % 5 == 0; })
-                                                 << unchanged << unchanged;
-        QTest::newRow("difference 8: larger digit 4 or 9") << "" << "8" << keep
-                                                          << numbersWhere([](int n) {
-                                                                 const int m = std::max(t(n), u(n));
-                                                                 return m == 4 || m == 9;
-                                                             })
-                                                          << unchanged << unchanged;
-        QTest::newRow("summation 1234 rewritten to 24") << "1234" << "" << keep
-                                                        << numbersWhere([](int n) {
-                                                               const int s = 2 * pairSum(t(n), u(n)) % 10;
-                                                               return s == 2 || s == 4;
-                                                           })
-                                                        << "24" << unchanged;
-        QTest::newRow("both entries must match") << "02" << "4" << keep
-                                                 << numbersWhere([](int n) {
-                                                        const int s = 2 * pairSum(t(n), u(n)) % 10;
-                                                        const int d = (pairSum(t(n), u(n)) + span(t(n), u(n))) % 10;
-                                                        return (s == 0 || s == 2) && d == 4;
-                                                    })
-                                                 << unchanged << unchanged;
-        QTest::newRow("exclude passes what fails either") << "02" << "4" << exclude
-                                                          << numbersWhere([](int n) {
-                                                                 const int s = 2 * pairSum(t(n), u(n)) % 10;
-                                                                 const int d = (pairSum(t(n), u(n)) + span(t(n), u(n))) % 10;
-                                                                 return !((s == 0 || s == 2) && d == 4);
-                                                             })
-                                                          << unchanged << unchanged;
-        QTest::newRow("difference 13 kept as typed, keep") << "2" << "13" << keep << QString() << unchanged << unchanged;
-        QTest::newRow("difference 13 kept as typed, exclude") << "2" << "13" << exclude << all << unchanged << unchanged;
-        QTest::newRow("difference of blanks matches nothing") << "2" << "   " << keep << QString() << unchanged << unchanged;
-        QTest::newRow("difference 13 alone is cleaned away") << "" << "13" << keep << all << unchanged << "";
-        QTest::newRow("difference 2242 alone is cleaned") << "" << "2242" << keep
-                                                          << numbersWhere([](int n) {
-                                                                 const int d = (pairSum(t(n), u(n)) + span(t(n), u(n))) % 10;
-                                                                 return d == 2 || d == 4;
-                                                             })
-                                                          << unchanged << "24";
+        QTest::newRow("1357 empties itself, inactive") << "1357"
+                                                       << "" << keep << all << "" << unchanged;
+        QTest::newRow("summation 0: sums 0 5 10 15")
+            << "0"
+            << "" << keep << numbersWhere([](int n) { return pairSum(t(n), u(n)) % 5 == 0; })
+            << unchanged << unchanged;
+        QTest::newRow("difference 8: larger digit 4 or 9")
+            << ""
+            << "8" << keep << numbersWhere([](int n) {
+                   const int m = std::max(t(n), u(n));
+                   return m == 4 || m == 9;
+               })
+            << unchanged << unchanged;
+        QTest::newRow("summation 1234 rewritten to 24")
+            << "1234"
+            << "" << keep << numbersWhere([](int n) {
+                   const int s = 2 * pairSum(t(n), u(n)) % 10;
+                   return s == 2 || s == 4;
+               })
+            << "24" << unchanged;
+        QTest::newRow("both entries must match")
+            << "02"
+            << "4" << keep << numbersWhere([](int n) {
+                   const int s = 2 * pairSum(t(n), u(n)) % 10;
+                   const int d = (pairSum(t(n), u(n)) + span(t(n), u(n))) % 10;
+                   return (s == 0 || s == 2) && d == 4;
+               })
+            << unchanged << unchanged;
+        QTest::newRow("exclude passes what fails either")
+            << "02"
+            << "4" << exclude << numbersWhere([](int n) {
+                   const int s = 2 * pairSum(t(n), u(n)) % 10;
+                   const int d = (pairSum(t(n), u(n)) + span(t(n), u(n))) % 10;
+                   return !((s == 0 || s == 2) && d == 4);
+               })
+            << unchanged << unchanged;
+        QTest::newRow("difference 13 kept as typed, keep")
+            << "2"
+            << "13" << keep << QString() << unchanged << unchanged;
+        QTest::newRow("difference 13 kept as typed, exclude")
+            << "2"
+            << "13" << exclude << all << unchanged << unchanged;
+        QTest::newRow("difference of blanks matches nothing")
+            << "2"
+            << "   " << keep << QString() << unchanged << unchanged;
+        QTest::newRow("difference 13 alone is cleaned away")
+            << ""
+            << "13" << keep << all << unchanged << "";
+        QTest::newRow("difference 2242 alone is cleaned")
+            << ""
+            << "2242" << keep << numbersWhere([](int n) {
+                   const int d = (pairSum(t(n), u(n)) + span(t(n), u(n))) % 10;
+                   return d == 2 || d == 4;
+               })
+            << unchanged << "24";
     }
     void summationDifference()
     {
@@ -129,7 +157,8 @@ private slots:
         QTest::newRow("sum of letters hits nothing") << true << "ab" << Switch::Keep << QString();
         QTest::newRow("sum 0 excluded") << true << "0" << Switch::Exclude << allBut("00 05 50 55");
         QTest::newRow("difference 4") << false << "4" << Switch::Keep << "04 09 40 45 54 59 90 95";
-        QTest::newRow("difference 5-9 never occur") << false << "56789" << Switch::Keep << QString();
+        QTest::newRow("difference 5-9 never occur")
+            << false << "56789" << Switch::Keep << QString();
         QTest::newRow("difference of letters, exclude") << false << "x" << Switch::Exclude << all;
     }
     void oppositeCodes()

@@ -9,7 +9,10 @@
 using namespace engine;
 
 namespace {
-QByteArray bytes(const std::string &s) { return QByteArray::fromStdString(s); }
+QByteArray bytes(const std::string &s)
+{
+    return QByteArray::fromStdString(s);
+}
 
 std::vector<int> firstNumbers(int count)
 {
@@ -19,7 +22,10 @@ std::vector<int> firstNumbers(int count)
     return numbers;
 }
 
-QList<bool> flagList(const ActiveFlagTable &flags) { return QList<bool>(flags.begin(), flags.end()); }
+QList<bool> flagList(const ActiveFlagTable &flags)
+{
+    return QList<bool>(flags.begin(), flags.end());
+}
 } // namespace
 
 class TestFilterRun : public QObject
@@ -132,7 +138,7 @@ private slots:
         QVERIFY(!result.activeFlags[SlotFirstNumber]);
 
         inputs.oppositeSum.text = "0";
-        QCOMPARE(survivorsOf(inputs), QString());  // 55 has sum tail 0, the previous draw's
+        QCOMPARE(survivorsOf(inputs), QString()); // 55 has sum tail 0, the previous draw's
         inputs.preHM.clear();
         QCOMPARE(survivorsOf(inputs), QString("55"));
     }

@@ -13,7 +13,10 @@ QString listed(const JunkList &list)
 {
     return numbersWhere([&](int n) { return list.contains(n); });
 }
-QByteArray gbk(const char *utf8) { return QStringEncoder("GBK")(QString::fromUtf8(utf8)); }
+QByteArray gbk(const char *utf8)
+{
+    return QStringEncoder("GBK")(QString::fromUtf8(utf8));
+}
 } // namespace
 
 class TestJunk : public QObject
@@ -57,8 +60,7 @@ private slots:
         QTest::newRow("doubled separator") << QByteArray("12,,34") << "12";
         QTest::newRow("one-digit numbers") << QByteArray("1,23,45") << QString();
         QTest::newRow("full-width comma takes two positions") << gbk("12，34") << "12";
-        QTest::newRow("two-character separators")
-            << QByteArray("01, 02, 03, 04, 05") << "01 04";
+        QTest::newRow("two-character separators") << QByteArray("01, 02, 03, 04, 05") << "01 04";
         QTest::newRow("tokens are trimmed per line") << QByteArray("  12,34  \n56") << "12 34 56";
     }
     void lists()

@@ -15,7 +15,10 @@ namespace {
 const std::string zhong = "\xd6\xd0";
 const std::string fullWidthComma = "\xa3\xac";
 
-QByteArray bytes(std::string_view s) { return QByteArray(s.data(), qsizetype(s.size())); }
+QByteArray bytes(std::string_view s)
+{
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
 } // namespace
 
 class TestNumberRules : public QObject
@@ -32,14 +35,17 @@ private slots:
         QTest::addColumn<int>("threeWay");
         QTest::addColumn<int>("route");
         QTest::addColumn<int>("opposite");
-        const int big = int(SizeClass::Big), mid = int(SizeClass::Middle), sml = int(SizeClass::Small);
+        const int big = int(SizeClass::Big), mid = int(SizeClass::Middle),
+                  sml = int(SizeClass::Small);
         QTest::newRow("0 even small composite") << 0 << false << true << true << sml << 0 << 0;
         QTest::newRow("1 odd small prime") << 1 << true << true << false << sml << 1 << 1;
         QTest::newRow("2 even small prime") << 2 << false << true << false << sml << 2 << 2;
         QTest::newRow("3 odd small prime middle") << 3 << true << true << false << mid << 0 << 3;
-        QTest::newRow("4 even small composite middle") << 4 << false << true << true << mid << 1 << 4;
+        QTest::newRow("4 even small composite middle")
+            << 4 << false << true << true << mid << 1 << 4;
         QTest::newRow("5 big yet middle") << 5 << true << false << false << mid << 2 << 0;
-        QTest::newRow("6 even big composite middle") << 6 << false << false << true << mid << 0 << 1;
+        QTest::newRow("6 even big composite middle")
+            << 6 << false << false << true << mid << 0 << 1;
         QTest::newRow("7 odd big prime big") << 7 << true << false << false << big << 1 << 2;
         QTest::newRow("8 even big composite big") << 8 << false << false << true << big << 2 << 3;
         QTest::newRow("9 odd big composite big") << 9 << true << false << true << big << 0 << 4;
@@ -96,7 +102,8 @@ private slots:
         // Each sum tail is shared by exactly ten numbers.
         for (int tail = 0; tail < 10; ++tail)
             QCOMPARE(numbersWhere([&](int n) { return sumTail(n / 10, n % 10) == tail; })
-                         .split(' ').size(),
+                         .split(' ')
+                         .size(),
                      10);
     }
 
@@ -151,7 +158,8 @@ private slots:
         QTest::newRow("three digits") << QByteArray("123") << QByteArray("123") << false << 0;
         QTest::newRow("digit and blank") << QByteArray("1 ") << QByteArray("1") << false << 2;
         QTest::newRow("leading non-digit") << QByteArray("(12") << QByteArray("12") << false << 1;
-        QTest::newRow("three digits then slash") << QByteArray("123/") << QByteArray("123") << false << 4;
+        QTest::newRow("three digits then slash")
+            << QByteArray("123/") << QByteArray("123") << false << 4;
         QTest::newRow("Chinese character, two positions")
             << bytes(zhong) << QByteArray() << false << 1;
         QTest::newRow("digits after a Chinese character")
@@ -202,7 +210,8 @@ private slots:
         three = "10 11 12 13 14 15 16 17 18 19\n20 21 22 23 24 25 26 27 28 29\n30\n";
         QTest::newRow("21 pairs: lines of 10, 10 and 1") << pairs21 << three;
         QTest::newRow("normal form is kept") << three << three;
-        QTest::newRow("a Chinese character between digits") << bytes("1" + zhong + "2") << QByteArray("12\n");
+        QTest::newRow("a Chinese character between digits")
+            << bytes("1" + zhong + "2") << QByteArray("12\n");
     }
     void normalizeMemo()
     {

@@ -27,14 +27,16 @@ private slots:
         QTest::addColumn<QString>("removed");
         QTest::newRow("empty") << QByteArray() << QString();
         QTest::newRow("12345: tails 5 and 1") << QByteArray("12345") << withTails({1, 5});
-        QTest::newRow("00000: tail 0 only") << QByteArray("00000") << "00 19 28 37 46 55 64 73 82 91";
+        QTest::newRow("00000: tail 0 only")
+            << QByteArray("00000") << "00 19 28 37 46 55 64 73 82 91";
         QTest::newRow("01900: tail 0 only") << QByteArray("01900") << withTails({0});
         QTest::newRow("six digits act like five") << QByteArray("123459") << withTails({1, 5});
         QTest::newRow("nine digits") << QByteArray("123450000") << withTails({1, 5});
         QTest::newRow("ten nines overflow") << QByteArray("9999999999") << QString();
         QTest::newRow("2147483647 fits") << QByteArray("2147483647") << withTails({2, 8});
         QTest::newRow("2147483648 overflows") << QByteArray("2147483648") << QString();
-        QTest::newRow("eleven digits, leading zeros") << QByteArray("00000123456") << withTails({0});
+        QTest::newRow("eleven digits, leading zeros")
+            << QByteArray("00000123456") << withTails({0});
         QTest::newRow("trailing letter") << QByteArray("12345a") << QString();
         QTest::newRow("trailing blank") << QByteArray("12345 ") << QString();
         QTest::newRow("second group after a blank") << QByteArray("12345 678") << QString();
@@ -60,11 +62,16 @@ private slots:
     {
         QTest::addColumn<QByteArray>("entry");
         QTest::addColumn<QByteArray>("message");
-        QTest::newRow("four digits") << QByteArray("1234") << QByteArray("'' is not a valid integer value");
-        QTest::newRow("one digit") << QByteArray("7") << QByteArray("'' is not a valid integer value");
-        QTest::newRow("minus sign") << QByteArray("-1234") << QByteArray("'-' is not a valid integer value");
-        QTest::newRow("plus sign, long") << QByteArray("+123456") << QByteArray("'+' is not a valid integer value");
-        QTest::newRow("most negative") << QByteArray("-2147483648") << QByteArray("'-' is not a valid integer value");
+        QTest::newRow("four digits")
+            << QByteArray("1234") << QByteArray("'' is not a valid integer value");
+        QTest::newRow("one digit")
+            << QByteArray("7") << QByteArray("'' is not a valid integer value");
+        QTest::newRow("minus sign")
+            << QByteArray("-1234") << QByteArray("'-' is not a valid integer value");
+        QTest::newRow("plus sign, long")
+            << QByteArray("+123456") << QByteArray("'+' is not a valid integer value");
+        QTest::newRow("most negative")
+            << QByteArray("-2147483648") << QByteArray("'-' is not a valid integer value");
     }
     void conversionError()
     {

@@ -9,7 +9,7 @@ class TstCheckGroup : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void changes_data();
     void changes();
 };

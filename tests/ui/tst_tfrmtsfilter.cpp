@@ -164,7 +164,7 @@ class TstTFrmTSFilter : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void startState();
     void selectAllButtons_data();
     void selectAllButtons();
