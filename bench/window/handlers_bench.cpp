@@ -2,8 +2,7 @@
 // The window's two work handlers timed in process, from the click to the memo holding the
 // text: "缩水" with nothing set (100 survivors) and "处理" with two pasted 1 MB bases.
 // "and painted" variants also let the event loop lay out and paint the result.
-#include "ui/startup.h"
-#include "ui/tfrmtsfilter.h"
+#include "shownwindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,26 +17,11 @@
 
 namespace {
 
-TFrmTSFilter *theWindow = nullptr;
+const ShownWindow *theWindow = nullptr;
 
 template <typename T> T *control(const char *name)
 {
-    T *found = theWindow->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-void showTab(const char *pageName)
-{
-    auto *tabs = control<QTabWidget>("pcFilter");
-    for (QWidget *w = control<QWidget>(pageName); w; w = w->parentWidget()) {
-        if (tabs->indexOf(w) >= 0) {
-            tabs->setCurrentWidget(w);
-            break;
-        }
-    }
-    QApplication::processEvents();
+    return theWindow->control<T>(name);
 }
 
 // A pasted base: random two-digit numbers separated by blanks, a line break after every ten.
@@ -58,7 +42,7 @@ QString pastedBase(int bytes, unsigned seed)
 
 void filterClick(benchmark::State &state, bool painted)
 {
-    showTab("tsCode");
+    theWindow->bringToFront(control<QWidget>("tsCode"));
     auto *button = control<QPushButton>("btnFilter");
     auto *result = control<QPlainTextEdit>("edtResult");
     for (auto _ : state) {
@@ -84,7 +68,7 @@ void fundusClick(benchmark::State &state, bool painted)
 {
     const QString baseA = pastedBase(static_cast<int>(state.range(0)), 1);
     const QString baseB = pastedBase(static_cast<int>(state.range(0)), 2);
-    showTab("tsFundusJoinAnd");
+    theWindow->bringToFront(control<QWidget>("tsFundusJoinAnd"));
     auto *button = control<QPushButton>("btnFundusJoinAnd");
     auto *memoA = control<QPlainTextEdit>("edtFundusA");
     auto *memoB = control<QPlainTextEdit>("edtFundusB");
@@ -118,14 +102,10 @@ void BM_WindowFundusClickPainted(benchmark::State &state)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ShownWindow::useOffscreenByDefault();
     QApplication app(argc, argv);
-    const std::unique_ptr<TFrmTSFilter> window = startUp();
-    theWindow = window.get();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qFatal("window not exposed");
+    const ShownWindow window;
+    theWindow = &window;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("WindowFilterClick", BM_WindowFilterClick)

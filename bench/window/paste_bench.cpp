@@ -3,9 +3,8 @@
 // and into junk memo B and "缩水". Prints how long the paste, the click and the paint after it
 // take, checks that every number is kept, and that the window answers typing afterwards.
 #include "engine/text.h"
+#include "shownwindow.h"
 #include "ui/codepage.h"
-#include "ui/startup.h"
-#include "ui/tfrmtsfilter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,27 +21,12 @@
 
 namespace {
 
-TFrmTSFilter *theWindow = nullptr;
+const ShownWindow *theWindow = nullptr;
 bool allKept = true;
 
 template <typename T> T *control(const char *name)
 {
-    T *found = theWindow->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-void bringToFront(QWidget *widget)
-{
-    auto *tabs = control<QTabWidget>("pcFilter");
-    for (QWidget *w = widget; w; w = w->parentWidget()) {
-        if (tabs->indexOf(w) >= 0) {
-            tabs->setCurrentWidget(w);
-            break;
-        }
-    }
-    QApplication::processEvents();
+    return theWindow->control<T>(name);
 }
 
 // Random numbers from 00 to `below` - 1, separated by blanks, a line break after every ten.
@@ -75,7 +59,7 @@ void check(bool ok, const char *what)
 // Pastes `text` into the memo through the clipboard and Ctrl+V, as a person would.
 double paste(QPlainTextEdit *memo, const QString &text)
 {
-    bringToFront(memo);
+    theWindow->bringToFront(memo);
     memo->clear();
     QApplication::clipboard()->setText(text);
     memo->setFocus();
@@ -94,7 +78,7 @@ double paste(QPlainTextEdit *memo, const QString &text)
 void clickAndPaint(const char *buttonName)
 {
     auto *button = control<QPushButton>(buttonName);
-    bringToFront(button);
+    theWindow->bringToFront(button);
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(button, Qt::LeftButton);
@@ -108,7 +92,7 @@ void clickAndPaint(const char *buttonName)
 void answersTyping()
 {
     auto *entry = control<QLineEdit>("edtPreHM");
-    bringToFront(entry);
+    theWindow->bringToFront(entry);
     entry->setFocus();
     const QString before = entry->text();
     QElapsedTimer clock;
@@ -165,14 +149,10 @@ void pasteIntoJunk(qsizetype bytes)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ShownWindow::useOffscreenByDefault();
     QApplication app(argc, argv);
-    const std::unique_ptr<TFrmTSFilter> window = startUp();
-    theWindow = window.get();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qFatal("window not exposed");
+    const ShownWindow window;
+    theWindow = &window;
 
     const qsizetype megabytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 10;
     QElapsedTimer total;
