@@ -1,20 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "ui/codepage.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
-std::string toCodePage(const QString &text)
+std::string toCodePage(const QString &text, engine::TextBox box)
 {
-    // GBK and not GB18030: the four-byte forms of GB18030 would let characters through that
-    // the code page cannot hold, and the engine counts every Chinese character as two bytes.
-    QStringEncoder encoder("GBK");
-    const QByteArray bytes = encoder.encode(text);
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return engine::toCodePage(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()),
+                                                  static_cast<std::size_t>(text.size())),
+                              box);
+}
+
+std::string toCodePage(const QLineEdit *edit)
+{
+    return toCodePage(edit->text(), engine::TextBox::Line);
+}
+
+std::string toCodePage(const QPlainTextEdit *memo)
+{
+    return toCodePage(memo->toPlainText(), engine::TextBox::Memo);
 }
 
 QString fromCodePage(std::string_view bytes)
 {
-    QStringDecoder decoder("GBK");
-    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const std::u16string text = engine::fromCodePage(bytes);
+    return QString(reinterpret_cast<const QChar *>(text.data()),
+                   static_cast<qsizetype>(text.size()));
 }

@@ -946,16 +946,14 @@ engine::FilterInputs TFrmTSFilter::filterInputs() const
             input.checked.push_back(group->isChecked(i));
         input.mode = modeOf(radioGroup(QString::fromUtf8(row.switchName)));
     }
-    inputs.summation = toCodePage(m_widgets.edtSummation->text());
-    inputs.difference = toCodePage(m_widgets.edtDifference->text());
+    inputs.summation = toCodePage(m_widgets.edtSummation);
+    inputs.difference = toCodePage(m_widgets.edtDifference);
     inputs.summationDifferenceMode = modeOf(m_widgets.rgSummationDifference);
-    inputs.oppositeSum = {toCodePage(m_widgets.edtOppositeSum->text()),
-                          modeOf(m_widgets.rgOppositeSum)};
-    inputs.oppositeDiff = {toCodePage(m_widgets.edtOppositeDiff->text()),
-                           modeOf(m_widgets.rgOppositeDiff)};
-    inputs.junkA = toCodePage(m_widgets.edtJunkA->toPlainText());
-    inputs.junkB = toCodePage(m_widgets.edtJunkB->toPlainText());
-    inputs.preHM = toCodePage(m_widgets.edtPreHM->text());
+    inputs.oppositeSum = {toCodePage(m_widgets.edtOppositeSum), modeOf(m_widgets.rgOppositeSum)};
+    inputs.oppositeDiff = {toCodePage(m_widgets.edtOppositeDiff), modeOf(m_widgets.rgOppositeDiff)};
+    inputs.junkA = toCodePage(m_widgets.edtJunkA);
+    inputs.junkB = toCodePage(m_widgets.edtJunkB);
+    inputs.preHM = toCodePage(m_widgets.edtPreHM);
     return inputs;
 }
 
@@ -992,8 +990,7 @@ void TFrmTSFilter::btnFilterClick()
 void TFrmTSFilter::btnFundusJoinAndClick()
 {
     const std::optional<bases::BaseResult> result =
-        bases::combineBases(toCodePage(m_widgets.edtFundusA->toPlainText()),
-                            toCodePage(m_widgets.edtFundusB->toPlainText()),
+        bases::combineBases(toCodePage(m_widgets.edtFundusA), toCodePage(m_widgets.edtFundusB),
                             bases::operationFromIndex(m_widgets.rgFundusJoinAnd->selectedIndex()));
     if (!result)
         return;

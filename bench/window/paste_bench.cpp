@@ -117,8 +117,8 @@ void pasteIntoBase(qsizetype bytes)
                       Qt::LeftButton);
     clickAndPaint("btnFundusJoinAnd");
 
-    const std::string expected = engine::NormalizeMemo(toCodePage(text), 2);
-    const std::string shown = toCodePage(memoA->toPlainText());
+    const std::string expected = engine::NormalizeMemo(toCodePage(text, engine::TextBox::Memo), 2);
+    const std::string shown = toCodePage(memoA);
     // The memo gives back its text without the closing line break.
     check(shown + '\n' == expected || shown == expected,
           "normalised base A holds every pair, in order");

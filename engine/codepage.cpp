@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+#include "engine/codepage.h"
+
+#include <array>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+#include "engine/codepage_table.inc"
+
+constexpr int kLeadFirst = 0x81, kLeadLast = 0xFE, kTrailFirst = 0x40, kTrailLast = 0xFE;
+constexpr int kRowLength = kTrailLast - kTrailFirst + 1;
+constexpr char16_t kReplacement = 0xFFFD;
+
+// Encoding inverts the decoding table once, at compile time: the code-page code of every BMP
+// code point, 0 where the code page cannot hold it.
+using EncodeTable = std::array<std::uint16_t, 0x10000>;
+
+constexpr EncodeTable makeEncodeTable()
+{
+    EncodeTable table{};
+    for (int c = 0; c < 0x80; ++c)
+        table[c] = std::uint16_t(c);
+    for (const auto &single : kSingleBytes)
+        table[single.unit] = single.byte;
+    for (int i = 0; i < int(std::size(kDoubleByteTable)); ++i) {
+        const char16_t unit = kDoubleByteTable[i];
+        if (unit != 0 && table[unit] == 0)
+            table[unit] =
+                std::uint16_t((kLeadFirst + i / kRowLength) << 8 | (kTrailFirst + i % kRowLength));
+    }
+    return table;
+}
+
+constexpr EncodeTable kEncodeTable = makeEncodeTable();
+
+constexpr bool isHighSurrogate(char32_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+constexpr bool isLowSurrogate(char32_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+} // namespace
+
+bool isDefaultIgnorable(char32_t c)
+{
+    // Unicode's Default_Ignorable_Code_Point property (DerivedCoreProperties.txt).
+    struct Range
+    {
+        char32_t first, last;
+    };
+    static constexpr Range kRanges[] = {
+        {0x00AD, 0x00AD},   {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},
+        {0x17B4, 0x17B5},   {0x180B, 0x180F}, {0x200B, 0x200F},   {0x202A, 0x202E},
+        {0x2060, 0x206F},   {0x3164, 0x3164}, {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+        {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+        {0xE0000, 0xE0FFF},
+    };
+    if (c < 0x00AD)
+        return false;
+    for (const Range &range : kRanges) {
+        if (c < range.first)
+            return false;
+        if (c <= range.last)
+            return true;
+    }
+    return false;
+}
+
+std::string toCodePage(std::u16string_view text, TextBox box)
+{
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c < 0x80) {
+            bytes += char(c);
+            continue;
+        }
+        if (isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        }
+        if (isDefaultIgnorable(c))
+            continue;
+        if (c == 0x00A0) {
+            bytes += ' ';
+            continue;
+        }
+        if (box == TextBox::Memo && (c == 0x2028 || c == 0x2029)) {
+            bytes += '\n';
+            continue;
+        }
+        const std::uint16_t code = c <= 0xFFFF ? kEncodeTable[c] : 0;
+        if (code == 0) {
+            bytes += '?';
+        } else if (code < 0x100) {
+            bytes += char(code);
+        } else {
+            bytes += char(code >> 8);
+            bytes += char(code & 0xFF);
+        }
+    }
+    return bytes;
+}
+
+std::u16string fromCodePage(std::string_view bytes)
+{
+    std::u16string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80) {
+            text += char16_t(byte);
+            continue;
+        }
+        if (byte >= kLeadFirst && byte <= kLeadLast && i + 1 < bytes.size()) {
+            const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+            if (trail >= kTrailFirst && trail <= kTrailLast && trail != 0x7F) {
+                const char16_t unit =
+                    kDoubleByteTable[(byte - kLeadFirst) * kRowLength + (trail - kTrailFirst)];
+                text += unit != 0 ? unit : kReplacement;
+                ++i;
+                continue;
+            }
+        }
+        char16_t unit = kReplacement;
+        for (const auto &single : kSingleBytes) {
+            if (single.byte == byte)
+                unit = single.unit;
+        }
+        text += unit;
+    }
+    return text;
+}
+
+} // namespace engine
