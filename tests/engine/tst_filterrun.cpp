@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "engine/codepage.h"
 #include "engine/filterrun.h"
 #include "engine/resulttext.h"
 #include "numbertext.h"
 
-#include <QStringDecoder>
 #include <QTest>
 
 using namespace engine;
@@ -76,9 +76,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, line);
         // The engine's text is in the Chinese code page.
-        QStringDecoder fromCodePage("GBK");
-        QVERIFY(fromCodePage.isValid());
-        QCOMPARE(QString(fromCodePage(bytes(countLine(count)))), line);
+        QCOMPARE(QString::fromStdU16String(fromCodePage(countLine(count))), line);
     }
 
     void everyNumberFails()

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "engine/codepage.h"
 #include "engine/filterrun.h"
 #include "engine/junk.h"
 #include "numbertext.h"
 
-#include <QStringEncoder>
 #include <QTest>
 
 using namespace engine;
@@ -15,7 +15,8 @@ QString listed(const JunkList &list)
 }
 QByteArray gbk(const char *utf8)
 {
-    return QStringEncoder("GBK")(QString::fromUtf8(utf8));
+    return QByteArray::fromStdString(
+        toCodePage(QString::fromUtf8(utf8).toStdU16String(), TextBox::Memo));
 }
 } // namespace
 

@@ -1,0 +1,87 @@
+# Sourced by scripts/windows: the Windows Qt that the project is cross-built against.
+# It is built once from Debian's own Qt source (the version the Linux build uses, with Debian's
+# patches) into a cache folder named for that version, the MinGW compiler and the feature set,
+# so that a change to any of them builds a new one and later runs reuse it.
+
+windows_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+mingw_toolchain="$windows_dir/mingw-w64-x86_64.cmake"
+
+# Only what the tool and its tests use: Core, Gui, Widgets, Test, the windows platform plugin
+# and the windowsvista style. OpenGL goes through INPUT_opengl, since FEATURE_opengl alone
+# leaves dynamic OpenGL on; Direct2D and DirectWrite 3 go together, or the platform plugin does
+# not link. Tablets go too: Debian's source has no wintab headers.
+qt_features=(
+    -DINPUT_opengl=no
+    -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_dbus=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_glib=OFF -DFEATURE_pkg_config=OFF
+    -DFEATURE_freetype=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+    -DFEATURE_androiddeployqt=OFF
+)
+
+# The version of Debian's Qt, e.g. 6.4.2+dfsg-10: host tools (moc, rcc, uic) and the target
+# libraries must be the same.
+qt_debian_version() {
+    dpkg-query -W -f='${Version}' qt6-base-dev
+}
+
+# Prints the cache folder of the Windows Qt for this machine's Qt, compiler and feature set.
+windows_qt_prefix() {
+    local cache="${VARNOK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnok}"
+    local compiler key
+    compiler="$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)"
+    key="$(printf '%s\n' "${qt_features[@]}" "$compiler" | sha256sum | cut -c1-12)"
+    echo "$cache/qt-$(qt_debian_version)-mingw-$compiler-$key" | tr '~:' '__'
+}
+
+# Builds the Windows Qt into $1 unless it is there already. A build that stops half-way leaves
+# no prefix behind: it installs into a temporary folder that is renamed at the end.
+build_windows_qt() {
+    local prefix="$1"
+    [ -f "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ] && return 0
+
+    local version work
+    version="$(qt_debian_version)"
+    work="$(mktemp -d "${TMPDIR:-/tmp}/varnok-qt.XXXXXX")"
+    echo "== building Qt $version for Windows into $prefix (once; about 20 minutes on 2 cores)"
+
+    # Debian's source package, fetched through a private source list so that the machine's
+    # apt configuration stays as it is.
+    local apt="$work/apt"
+    mkdir -p "$apt/sources.list.d" "$apt/lists/partial"
+    local sources
+    for sources in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$sources" ] || continue
+        sed 's/^Types:.*$/Types: deb-src/' "$sources" >"$apt/sources.list.d/$(basename "$sources")"
+    done
+    if [ -f /etc/apt/sources.list ]; then
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$apt/sources.list"
+    else
+        : >"$apt/sources.list"
+    fi
+    local apt_options=(-o "Dir::Etc::SourceParts=$apt/sources.list.d"
+                       -o "Dir::Etc::SourceList=$apt/sources.list"
+                       -o "Dir::State::Lists=$apt/lists"
+                       -o "APT::Sandbox::User=root")
+    (cd "$work" &&
+        apt-get "${apt_options[@]}" update -qq &&
+        apt-get "${apt_options[@]}" source --download-only -qq "qt6-base=$version" &&
+        dpkg-source -x --no-check ./*.dsc src >/dev/null)
+
+    cmake -S "$work/src" -B "$work/build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$mingw_toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
+        -DCMAKE_INSTALL_PREFIX="$prefix.partial" \
+        -DCMAKE_CXX_FLAGS=-Wno-attributes \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        "${qt_features[@]}" >"$work/configure.log"
+    cmake --build "$work/build" --parallel "${VARNOK_JOBS:-2}" -- -k 0 >"$work/build.log" ||
+        { tail -n 60 "$work/build.log"; echo "Qt build failed; its log: $work/build.log"; return 1; }
+    rm -rf "$prefix.partial"
+    cmake --install "$work/build" >/dev/null
+    mv "$prefix.partial" "$prefix"
+    rm -rf "$work"
+}
