@@ -7,6 +7,8 @@
 #include "ui/windowfont.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 void setUpApplication()
 {
@@ -17,6 +19,17 @@ void setUpApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("org.varnok.varnok"));
     QApplication::setWindowIcon(appIcon());
     QApplication::setFont(windowFont());
+
+    // Qt's own texts (the message box's button, the edit menus) in Chinese like the rest of the
+    // window, whatever the system's language. Without the file they stay English.
+    const QString qtTranslations = QStringLiteral("qtbase_zh_CN");
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application->findChild<QTranslator *>(qtTranslations)) {
+        auto *translator = new QTranslator(application);
+        translator->setObjectName(qtTranslations);
+        if (translator->load(qtTranslations, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(translator);
+    }
 }
 
 std::unique_ptr<TFrmTSFilter> startUp()

@@ -82,6 +82,9 @@ build_windows_qt() {
         { tail -n 60 "$work/build.log"; echo "Qt build failed; its log: $work/build.log"; return 1; }
     rm -rf "$prefix.partial"
     cmake --install "$work/build" >/dev/null
+    # Qt's Chinese texts: Debian's translations of the same Qt, where a Qt keeps them.
+    mkdir -p "$prefix.partial/translations"
+    cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$prefix.partial/translations/"
     mv "$prefix.partial" "$prefix"
     rm -rf "$work"
 }

@@ -147,7 +147,7 @@ def main():
         box = wait_for(error_box, "the error message box")
         check(find(box, "label", "'' is not a valid integer value") is not None,
               f"{box.getRoleName()} shows the conversion error")
-        press(find(box, "push button", "OK"))
+        press(find(box, "push button", "确定"))
         wait_for(lambda: error_box() is None, "the message box closed")
         check(text_of(result).strip() == "30 31 32 33 34 35 36 37 38 39",
               "the result stays after the error")

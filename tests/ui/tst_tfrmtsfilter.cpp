@@ -14,8 +14,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -189,6 +191,8 @@ private slots:
     void combineBases_data();
     void combineBases();
     void keyboard();
+    void editMenusInChinese_data();
+    void editMenusInChinese();
     void nothingClipped();
 };
 
@@ -351,6 +355,7 @@ void TstTFrmTSFilter::previousDrawError()
     QString message;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QString buttonText;
     // The box is modal: look at it and close it from inside its own event loop.
     QTimer::singleShot(0, this, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
@@ -358,6 +363,7 @@ void TstTFrmTSFilter::previousDrawError()
             message = box->text();
             icon = box->icon();
             buttons = box->standardButtons();
+            buttonText = box->button(QMessageBox::Ok)->text();
             box->accept();
         }
     });
@@ -367,6 +373,7 @@ void TstTFrmTSFilter::previousDrawError()
     QCOMPARE(message, QStringLiteral("'' is not a valid integer value"));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(buttonText, QStringLiteral("确定"));
     QCOMPARE(text(window.get(), QStringLiteral("edtResult")), resultText(range(30, 39)));
     QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), countLine(10));
 
@@ -722,6 +729,44 @@ void TstTFrmTSFilter::combineBases()
     QCOMPARE(text(window.get(), QStringLiteral("edtFundusB")), baseBAfter);
     QCOMPARE(text(window.get(), QStringLiteral("edtResult")), result);
     QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), count);
+}
+
+void TstTFrmTSFilter::editMenusInChinese_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("edit") << "edtPreHM";
+    QTest::newRow("memo") << "edtJunkA";
+}
+
+void TstTFrmTSFilter::editMenusInChinese()
+{
+    QFETCH(QString, control);
+    const auto window = openWindow();
+    auto *box = ::control<QWidget>(window.get(), control);
+    bringToFront(window.get(), box);
+    QWidget *target = box;
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(box))
+        target = memo->viewport();
+
+    const QPoint at = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList captions;
+    for (const QAction *action : menu->actions()) {
+        // Without the mnemonic, "(&U)" in Chinese, and the shortcut after the tab.
+        if (!action->isSeparator())
+            captions << action->text().remove(
+                QRegularExpression(QStringLiteral("\\(&.\\)|&|\\t.*$")));
+    }
+    menu->close();
+
+    // Qt's Chinese says 撤消 for undo, as Chinese Windows' own edit menus do.
+    QCOMPARE(captions,
+             (QStringList{QStringLiteral("撤消"), QStringLiteral("重做"), QStringLiteral("剪切"),
+                          QStringLiteral("复制"), QStringLiteral("粘贴"), QStringLiteral("删除"),
+                          QStringLiteral("全选")}));
 }
 
 void TstTFrmTSFilter::keyboard()
