@@ -1,10 +1,11 @@
 # Sourced by the scripts that run the project's Windows programs under Wine: a Wine prefix of
 # the project's own, and a virtual X display for it.
 
-# Makes the prefix ready: Tahoma (from fonts-wine, whose folder Wine does not search by itself),
-# Chinese in Tahoma's place where Tahoma has no glyphs, and one virtual desktop for every
-# program. Without a window manager Wine waits two seconds for each closing window to be
-# withdrawn; in a virtual desktop Wine manages the windows itself, and draws their title bars.
+# Makes the prefix ready: Tahoma and the other stand-ins for Windows fonts from fonts-wine (whose
+# folder Wine does not search by itself), Chinese linked to Tahoma where Tahoma has no glyphs,
+# and one virtual desktop for every program. Without a window manager Wine waits two seconds
+# for each closing window to be withdrawn; in a virtual desktop Wine manages the windows itself,
+# and draws their title bars. Needs the display (start_virtual_display).
 wine_prefix_ready() {
     local cache="${VARNOK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnok}"
     export WINEPREFIX="${VARNOK_WINEPREFIX:-$cache/wine}"
@@ -12,15 +13,23 @@ wine_prefix_ready() {
     if [ ! -f "$WINEPREFIX/.varnok-ready" ]; then
         mkdir -p "$WINEPREFIX"
         wineboot -i >/dev/null 2>&1
-        cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+        cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
         wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
         wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x800 /f \
             >/dev/null 2>&1
-        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
-            /v Tahoma /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null 2>&1
+        # Title bars use MS Shell Dlg, which stands for Tahoma (bold in the caption).
+        local face
+        for face in Tahoma 'Tahoma Bold' 'MS Shell Dlg'; do
+            wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+                /v "$face" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f \
+                >/dev/null 2>&1
+        done
         wineserver -k || true
         touch "$WINEPREFIX/.varnok-ready"
     fi
+    # Wine's services start with the first program; started here, they hold no one's output.
+    wineserver -p
+    wineboot >/dev/null 2>&1
 }
 
 # Starts Xvfb on a free display and exports DISPLAY; stop_virtual_display ends it.
