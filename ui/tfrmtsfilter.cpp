@@ -32,6 +32,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <limits>
+
 // The clear of one tab: items unchecked step by step (for each index from `first` to `last`,
 // that item of every listed group in turn), then the switches set back to "保留", then the
 // texts emptied, each list in its order.
@@ -369,8 +371,8 @@ QLineEdit *addEdit(QWidget *parent, const QString &name, const QString &accessib
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setAccessibleName(accessibleName);
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
+    // 0: no limit, where Qt's own default would cut at 32,767 characters.
+    edit->setMaxLength(maxLength > 0 ? maxLength : std::numeric_limits<int>::max());
     return edit;
 }
 

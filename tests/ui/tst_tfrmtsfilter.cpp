@@ -178,6 +178,7 @@ private slots:
     void previousDrawError();
     void maxLengths_data();
     void maxLengths();
+    void previousDrawTakesLongPaste();
     void quickSelect_data();
     void quickSelect();
     void clearEventOrder_data();
@@ -412,6 +413,17 @@ void TstTFrmTSFilter::maxLengths()
     const auto window = openWindow();
     run(window.get(), {QStringLiteral("type %1 %2").arg(edit, typed)});
     QCOMPARE(text(window.get(), edit), kept);
+}
+
+void TstTFrmTSFilter::previousDrawTakesLongPaste()
+{
+    const auto window = openWindow();
+    auto *edit = control<QLineEdit>(window.get(), QStringLiteral("edtPreHM"));
+    const QString digits = QString(40000, u'7');
+    QApplication::clipboard()->setText(digits);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text().size(), digits.size());
 }
 
 void TstTFrmTSFilter::quickSelect_data()
