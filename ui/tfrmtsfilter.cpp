@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -861,7 +862,8 @@ void TFrmTSFilter::createResultPanel()
     useTooltipBackground(m_widgets.edtResultCount);
     m_widgets.edtResultCount->setGeometry(4, 366, 221, 22);
 
-    addButton(panel, QStringLiteral("btnFilter"), QStringLiteral("缩水"), QRect(4, 392, 70, 25));
+    addButton(panel, QStringLiteral("btnFilter"), QStringLiteral("缩水"), QRect(4, 392, 70, 25))
+        ->setToolTip(QStringLiteral("按各页的条件缩水（F5）"));
     m_widgets.btnCopy = new MenuButton(QStringLiteral("复制"), panel);
     m_widgets.btnCopy->setObjectName(QStringLiteral("btnCopy"));
     m_widgets.btnCopy->setAccessibleName(QStringLiteral("复制"));
@@ -917,6 +919,25 @@ void TFrmTSFilter::createConnections()
     connect(m_widgets.mnuCopyTo, &QAction::triggered, this, &TFrmTSFilter::mnuCopyToClick);
     connect(m_widgets.mnuCopyToA, &QAction::triggered, this, &TFrmTSFilter::mnuCopyToAClick);
     connect(m_widgets.mnuCopyToB, &QAction::triggered, this, &TFrmTSFilter::mnuCopyToBClick);
+
+    // Keys that work wherever the focus is, the result panel included: F5 runs the filter, and
+    // the page control's own keys switch tabs, wrapping round at either end.
+    const auto addShortcut = [this](const QKeySequence &keys, auto action) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
+    };
+    addShortcut(QKeySequence(Qt::Key_F5),
+                [this] { m_buttons.value(QStringLiteral("btnFilter"))->click(); });
+    const auto switchTab = [this](int step) {
+        const int count = m_widgets.pcFilter->count();
+        m_widgets.pcFilter->setCurrentIndex((m_widgets.pcFilter->currentIndex() + step + count) %
+                                            count);
+    };
+    for (const QKeySequence &keys :
+         {QKeySequence(QKeySequence::NextChild), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+        addShortcut(keys, [switchTab] { switchTab(1); });
+    for (const QKeySequence &keys :
+         {QKeySequence(QKeySequence::PreviousChild), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+        addShortcut(keys, [switchTab] { switchTab(-1); });
 }
 
 CheckGroup *TFrmTSFilter::checkGroup(const QString &name) const

@@ -192,6 +192,7 @@ private slots:
     void combineBases_data();
     void combineBases();
     void keyboard();
+    void windowKeys();
     void editMenusInChinese_data();
     void editMenusInChinese();
     void nothingClipped();
@@ -741,6 +742,38 @@ void TstTFrmTSFilter::combineBases()
     QCOMPARE(text(window.get(), QStringLiteral("edtFundusB")), baseBAfter);
     QCOMPARE(text(window.get(), QStringLiteral("edtResult")), result);
     QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), count);
+}
+
+void TstTFrmTSFilter::windowKeys()
+{
+    const auto window = openWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *tabs = control<QTabWidget>(window.get(), QStringLiteral("pcFilter"));
+    auto *result = control<QWidget>(window.get(), QStringLiteral("edtResult"));
+    result->setFocus();
+
+    const struct
+    {
+        QKeyCombination key;
+        int tab;
+    } steps[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},    {Qt::CTRL | Qt::Key_PageDown, 2},
+        {Qt::CTRL | Qt::Key_PageUp, 1}, {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 0},
+        {Qt::CTRL | Qt::Key_PageUp, 8}, {Qt::CTRL | Qt::Key_Tab, 0},
+    };
+    for (const auto &step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key.key(), step.key.keyboardModifiers());
+        QCOMPARE(tabs->currentIndex(), step.tab);
+    }
+
+    // F5 runs the filter from the result panel too, and the button's tooltip names it.
+    result->setFocus();
+    QTest::keyClick(result, Qt::Key_F5);
+    QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), countLine(100));
+    QVERIFY(control<QPushButton>(window.get(), QStringLiteral("btnFilter"))
+                ->toolTip()
+                .contains(QStringLiteral("F5")));
 }
 
 void TstTFrmTSFilter::editMenusInChinese_data()
