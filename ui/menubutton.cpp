@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/menubutton.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 MenuButton::MenuButton(const QString &caption, QWidget *parent)
-    : QPushButton(caption, parent)
+    : PushButton(caption, parent)
 {
     connect(this, &QPushButton::clicked, this, &MenuButton::dropDown);
 }
@@ -15,6 +16,17 @@ void MenuButton::setDropDownMenu(QMenu *menu)
 {
     m_menu = menu;
     update();
+}
+
+void MenuButton::keyPressEvent(QKeyEvent *event)
+{
+    if (isEnter(event) && m_menu) {
+        dropDown();
+        if (!m_menu->actions().isEmpty())
+            m_menu->setActiveAction(m_menu->actions().constFirst());
+        return;
+    }
+    PushButton::keyPressEvent(event);
 }
 
 void MenuButton::paintEvent(QPaintEvent *)

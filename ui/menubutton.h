@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QPushButton>
+#include "ui/pushbutton.h"
 
 class QMenu;
 
 /// A button whose click drops its menu down under it and does nothing else. The menu opens
 /// without a nested event loop, so the button's press action returns at once, also when an
-/// assistive tool invokes it.
-class MenuButton : public QPushButton
+/// assistive tool invokes it. Enter opens the menu with its first item highlighted.
+class MenuButton : public PushButton
 {
     Q_OBJECT
 
@@ -21,6 +21,7 @@ public:
     QMenu *dropDownMenu() const { return m_menu; }
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

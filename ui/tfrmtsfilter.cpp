@@ -12,6 +12,7 @@
 #include "ui/codepage.h"
 #include "ui/memo.h"
 #include "ui/menubutton.h"
+#include "ui/pushbutton.h"
 #include "ui/radiogroup.h"
 #include "ui/rowlabel.h"
 #include "ui/statusbar.h"
@@ -455,7 +456,7 @@ QFrame *TFrmTSFilter::addPage(const QString &caption, const QString &pageName,
 QPushButton *TFrmTSFilter::addButton(QWidget *parent, const QString &name, const QString &caption,
                                      const QRect &geometry)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new PushButton(caption, parent);
     button->setObjectName(name);
     button->setAccessibleName(caption);
     button->setGeometry(geometry);

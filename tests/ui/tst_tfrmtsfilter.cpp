@@ -767,6 +767,24 @@ void TstTFrmTSFilter::windowKeys()
         QCOMPARE(tabs->currentIndex(), step.tab);
     }
 
+    // Enter and keypad Enter press the focused button; on the copy button they open its menu
+    // with the first item highlighted.
+    auto *filter = control<QPushButton>(window.get(), QStringLiteral("btnFilter"));
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_Return);
+    QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), countLine(100));
+    auto *clear = control<QPushButton>(window.get(), QStringLiteral("btnClear"));
+    clear->setFocus();
+    QTest::keyClick(clear, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), QString());
+    auto *copy = control<QPushButton>(window.get(), QStringLiteral("btnCopy"));
+    copy->setFocus();
+    QTest::keyClick(copy, Qt::Key_Return);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->activeAction(), menu->actions().constFirst());
+    menu->close();
+
     // F5 runs the filter from the result panel too, and the button's tooltip names it.
     result->setFocus();
     QTest::keyClick(result, Qt::Key_F5);
