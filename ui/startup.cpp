@@ -5,6 +5,7 @@
 #include "ui/applicationtitle.h"
 #include "ui/tfrmtsfilter.h"
 #include "ui/windowfont.h"
+#include "ui/windowstyle.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -18,6 +19,8 @@ void setUpApplication()
     // Lets a Wayland compositor or a task bar match the window to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.varnok.varnok"));
     QApplication::setWindowIcon(appIcon());
+    if (!qobject_cast<WindowStyle *>(QApplication::style()))
+        QApplication::setStyle(new WindowStyle);
     QApplication::setFont(windowFont());
 
     // Qt's own texts (the message box's button, the edit menus) in Chinese like the rest of the

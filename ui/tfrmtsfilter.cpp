@@ -70,6 +70,8 @@ constexpr int pageWidth = 561;
 constexpr int stripTop = 344;
 constexpr int contentLeft = 12;
 constexpr int contentWidth = 537;
+// One gap between stacked groups and boxes, on every tab.
+constexpr int groupGap = 8;
 
 const QString windowCaption = QStringLiteral("Varnok二星缩水工具（后二直选号码过滤）");
 const QString statusText = QStringLiteral("设好条件按“缩水”，或在“大底集合”中合并两组大底");
@@ -393,6 +395,26 @@ int place(QWidget *widget, int x, int y, int width)
     return y + widget->height();
 }
 
+// The top of whatever stacks under `widget`.
+int below(const QWidget *widget)
+{
+    return widget->geometry().bottom() + 1 + groupGap;
+}
+
+// Puts the label-left groups of one tab on one grid: one label column, one column pitch, so
+// their items line up.
+void lineUp(const std::vector<ItemGroup *> &groups)
+{
+    ItemGroup::Grid grid;
+    for (const ItemGroup *group : groups) {
+        const ItemGroup::Grid own = group->naturalGrid();
+        grid.labelWidth = qMax(grid.labelWidth, own.labelWidth);
+        grid.pitch = qMax(grid.pitch, own.pitch);
+    }
+    for (ItemGroup *group : groups)
+        group->setGrid(grid);
+}
+
 } // namespace
 
 TFrmTSFilter::TFrmTSFilter(QWidget *parent)
@@ -443,6 +465,9 @@ QFrame *TFrmTSFilter::addPage(const QString &caption, const QString &pageName,
     auto *page = new QWidget;
     page->setObjectName(pageName);
     page->setAccessibleName(caption);
+    // The page in the button face like the rest of the window, not in the lighter colour that
+    // some styles give a tab's pane.
+    page->setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *panel = new QFrame(page);
@@ -542,23 +567,22 @@ void TFrmTSFilter::createCodeTab()
 
     auto *fixedBox = new QGroupBox(QStringLiteral("定位胆"), panel);
     fixedBox->setObjectName(QStringLiteral("gbFixedDan"));
-    const CheckGroup *decade =
+    CheckGroup *decade =
         addConditionGroup(fixedBox, QStringLiteral("Decade"), QStringLiteral("十位"), digits, 5,
                           QRect(8, 22, innerWidth, 0));
-    const CheckGroup *entries =
+    CheckGroup *entries =
         addConditionGroup(fixedBox, QStringLiteral("Entries"), QStringLiteral("个位"), digits, 5,
-                          QRect(8, decade->geometry().bottom() + 7, innerWidth, 0));
-    fixedBox->setGeometry(contentLeft, 8, contentWidth, entries->geometry().bottom() + 9);
+                          QRect(8, below(decade), innerWidth, 0));
+    fixedBox->setGeometry(contentLeft, groupGap, contentWidth, below(entries));
 
     auto *floatBox = new QGroupBox(QStringLiteral("不定位胆"), panel);
     floatBox->setObjectName(QStringLiteral("gbFloatDan"));
-    const CheckGroup *dan =
-        addConditionGroup(floatBox, QStringLiteral("Dan"), QStringLiteral("胆码"), digits, 5,
-                          QRect(8, 22, innerWidth, 0));
-    floatBox->setGeometry(contentLeft, fixedBox->geometry().bottom() + 9, contentWidth,
-                          dan->geometry().bottom() + 9);
+    CheckGroup *dan = addConditionGroup(floatBox, QStringLiteral("Dan"), QStringLiteral("胆码"),
+                                        digits, 5, QRect(8, 22, innerWidth, 0));
+    floatBox->setGeometry(contentLeft, below(fixedBox), contentWidth, below(dan));
+    lineUp({decade, entries, dan});
 
-    const int preTop = floatBox->geometry().bottom() + 14;
+    const int preTop = below(floatBox) + 4;
     QLabel *preLabel = addLabel(panel, QStringLiteral("lblPreHM"), QStringLiteral("上期五星"),
                                 QRect(contentLeft + 8, preTop, 64, 22));
     m_widgets.edtPreHM = addEdit(panel, QStringLiteral("edtPreHM"), QStringLiteral("上期五星"), 0);
@@ -569,23 +593,26 @@ void TFrmTSFilter::createCodeTab()
 }
 
 // Stacks the condition groups of a pattern tab one under the other.
-void TFrmTSFilter::addPatternGroups(QFrame *panel, std::span<const PatternGroupRow> rows, int gap)
+void TFrmTSFilter::addPatternGroups(QFrame *panel, std::span<const PatternGroupRow> rows)
 {
     int y = 12;
+    std::vector<ItemGroup *> groups;
     for (const PatternGroupRow &row : rows) {
-        const CheckGroup *group =
+        CheckGroup *group =
             addConditionGroup(panel, QString::fromUtf8(row.name), QString::fromUtf8(row.label),
                               QString::fromUtf8(row.items).split(u' '), row.columns,
                               QRect(contentLeft, y, contentWidth, 0));
-        y = group->geometry().bottom() + gap;
+        y = below(group);
+        groups.push_back(group);
     }
+    lineUp(groups);
 }
 
 void TFrmTSFilter::createModalityATab()
 {
     QFrame *panel = addPage(QStringLiteral("定位形态"), QStringLiteral("tsModalityA"),
                             QStringLiteral("pnlModalityA"));
-    addPatternGroups(panel, modalityAGroups, 10);
+    addPatternGroups(panel, modalityAGroups);
     addClearAndSelectAll(panel, QStringLiteral("ModalityA"), false);
 }
 
@@ -593,7 +620,7 @@ void TFrmTSFilter::createModalityBTab()
 {
     QFrame *panel = addPage(QStringLiteral("不定位形态"), QStringLiteral("tsModalityB"),
                             QStringLiteral("pnlModalityB"));
-    addPatternGroups(panel, modalityBGroups, 12);
+    addPatternGroups(panel, modalityBGroups);
     addClearAndSelectAll(panel, QStringLiteral("ModalityB"), false);
 }
 
@@ -605,24 +632,26 @@ void TFrmTSFilter::createSumTab()
         addConditionGroup(panel, QStringLiteral("Sum"), QStringLiteral("和   值"),
                           numberCaptions(19), 6, QRect(contentLeft, 12, contentWidth, 0));
 
-    // Two label-left groups side by side, then the four one-column groups in a row.
-    int y = sum->geometry().bottom() + 10;
-    int nextRowTop = y;
+    // The label-left groups stacked under the sum on its grid, then the four one-column groups
+    // side by side.
+    std::vector<ItemGroup *> stacked{sum};
+    int y = below(sum);
     int x = contentLeft;
+    constexpr int oneColumnWidth = (contentWidth - 3 * groupGap) / 4;
     for (const QuickSelectGroup &quick : sumQuickSelects()) {
         const bool oneColumn = quick.columns == 1;
-        const int width = oneColumn ? (contentWidth - 3 * 5) / 4 : (contentWidth - 8) / 2;
-        if (x + width > contentLeft + contentWidth + 1) {
-            x = contentLeft;
-            y = nextRowTop;
+        CheckGroup *group = addQuickSelectGroup(
+            panel, QStringLiteral("cgSum") + QString::fromUtf8(quick.suffix),
+            QString::fromUtf8(quick.label), itemsOf(quick), quick.columns, sum,
+            oneColumn ? QRect(x, y, oneColumnWidth, 0) : QRect(contentLeft, y, contentWidth, 0));
+        if (oneColumn) {
+            x += oneColumnWidth + groupGap;
+        } else {
+            stacked.push_back(group);
+            y = below(group);
         }
-        const CheckGroup *group =
-            addQuickSelectGroup(panel, QStringLiteral("cgSum") + QString::fromUtf8(quick.suffix),
-                                QString::fromUtf8(quick.label), itemsOf(quick), quick.columns, sum,
-                                QRect(x, y, width, 0));
-        nextRowTop = qMax(nextRowTop, group->geometry().bottom() + 10);
-        x += width + (oneColumn ? 5 : 8);
     }
+    lineUp(stacked);
     addClearAndSelectAll(panel, QStringLiteral("Sum"), true);
 }
 
@@ -632,26 +661,31 @@ void TFrmTSFilter::createDigitValueTab(QFrame *panel, const QString &prefix, con
     CheckGroup *values = addConditionGroup(panel, prefix, valueLabel, numberCaptions(10), 7,
                                            QRect(contentLeft, 12, contentWidth, 0));
 
-    // Label-left groups stacked on the left, the two one-column groups side by side at the right.
-    constexpr int leftWidth = 300;
-    constexpr int rightWidth = (contentWidth - leftWidth - 2 * 8) / 2;
-    const int top = values->geometry().bottom() + 10;
+    // Label-left groups stacked on the left on the values' grid, the two one-column groups
+    // side by side at the right.
+    constexpr int leftWidth = 320;
+    constexpr int rightWidth = (contentWidth - leftWidth - 2 * groupGap) / 2;
+    const int top = below(values);
     int leftY = top;
-    int rightX = contentLeft + leftWidth + 8;
+    int rightX = contentLeft + leftWidth + groupGap;
+    std::vector<ItemGroup *> stacked{values};
     for (const QuickSelectGroup &quick : digitQuickSelects()) {
         QString label = QString::fromUtf8(quick.label);
         label.replace(QStringLiteral("%1"), word);
         const bool oneColumn = quick.columns == 1;
         const QRect geometry =
             oneColumn ? QRect(rightX, top, rightWidth, 0) : QRect(contentLeft, leftY, leftWidth, 0);
-        const CheckGroup *group = addQuickSelectGroup(
+        CheckGroup *group = addQuickSelectGroup(
             panel, QStringLiteral("cg") + prefix + QString::fromUtf8(quick.suffix), label,
             itemsOf(quick), quick.columns, values, geometry);
-        if (oneColumn)
-            rightX += rightWidth + 8;
-        else
-            leftY = group->geometry().bottom() + 5;
+        if (oneColumn) {
+            rightX += rightWidth + groupGap;
+        } else {
+            stacked.push_back(group);
+            leftY = below(group);
+        }
     }
+    lineUp(stacked);
     addClearAndSelectAll(panel, prefix, true);
 }
 
@@ -711,7 +745,7 @@ void TFrmTSFilter::createOppositeTab()
     };
 
     // Each row keeps label, entries and switch together, so the row names them all.
-    int y = 16;
+    int y = 12;
     for (const EntryRow &quick : rows) {
         auto *row = new QFrame(panel);
         row->setObjectName(QString::fromUtf8(quick.row));
@@ -739,7 +773,7 @@ void TFrmTSFilter::createOppositeTab()
         layout->addWidget(keepSwitch);
         *quick.keepSwitch = keepSwitch;
         m_radioGroups.insert(keepSwitch->objectName(), keepSwitch);
-        y = place(row, contentLeft, y, contentWidth) + 12;
+        y = place(row, contentLeft, y, contentWidth) + groupGap;
     }
 
     addClearAndSelectAll(panel, QStringLiteral("Opposite"), false);
@@ -764,7 +798,7 @@ void TFrmTSFilter::createJunkTab()
         {"gbJunkB", "垃圾组合B", "lblJunkBHint", "格式：(12,34,56,78)", "edtJunkB",
          &m_widgets.edtJunkB},
     };
-    int y = 8;
+    int y = groupGap;
     for (const JunkBox &quick : boxes) {
         const QString caption = QString::fromUtf8(quick.caption);
         auto *box = new QGroupBox(caption, panel);
@@ -777,7 +811,7 @@ void TFrmTSFilter::createJunkTab()
         memo->setGeometry(8, 42, contentWidth - 16, 110);
         hint->setBuddy(memo);
         *quick.target = memo;
-        y += 168;
+        y += 160 + groupGap;
     }
 
     addClearAndSelectAll(panel, QStringLiteral("Junk"), false);

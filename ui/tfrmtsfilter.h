@@ -117,7 +117,7 @@ private:
     QFrame *addPage(const QString &caption, const QString &pageName, const QString &panelName);
     QFrame *addBottomStrip(QFrame *panel, const QString &prefix);
     void addClearAndSelectAll(QFrame *panel, const QString &prefix, bool selectAllEnabled);
-    void addPatternGroups(QFrame *panel, std::span<const PatternGroupRow> rows, int gap);
+    void addPatternGroups(QFrame *panel, std::span<const PatternGroupRow> rows);
     QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
                            const QRect &geometry);
     CheckGroup *addCheckGroup(QWidget *parent, const QString &name, const QString &label,

@@ -2,7 +2,6 @@
 // The check group's change signal: once per real change, by click or by code, never for a no-op.
 #include "ui/checkgroup.h"
 
-#include <QCheckBox>
 #include <QTest>
 
 class TstCheckGroup : public QObject
@@ -48,11 +47,11 @@ void TstCheckGroup::changes()
     connect(&group, &CheckGroup::itemStateChanged, this, [&seen](int index, bool checked) {
         seen << QStringLiteral("%1 %2").arg(index).arg(checked ? "on" : "off");
     });
-    const QList<QCheckBox *> boxes = group.findChildren<QCheckBox *>();
     for (const QString &step : steps) {
         const QStringList words = step.split(u' ');
         if (words.at(0) == u"click")
-            QTest::mouseClick(boxes.at(words.at(1).toInt()), Qt::LeftButton);
+            QTest::mouseClick(&group, Qt::LeftButton, {},
+                              group.itemRect(words.at(1).toInt()).center());
         else
             group.setChecked(words.at(1).toInt(), words.at(2) == u"on");
     }

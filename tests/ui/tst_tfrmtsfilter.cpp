@@ -61,12 +61,23 @@ void bringToFront(QWidget *window, QWidget *widget)
     }
 }
 
-template <typename Button> Button *itemOf(QWidget *group, int index)
+// Clicks item `index` of a check or radio group where it is drawn.
+void clickItem(ItemGroup *group, int index)
 {
-    const QList<Button *> items = group->findChildren<Button *>(Qt::FindDirectChildrenOnly);
-    if (index < 0 || index >= items.size())
+    if (index < 0 || index >= group->count())
         qFatal("no item %d in %s", index, qPrintable(group->objectName()));
-    return items.at(index);
+    QTest::mouseClick(group, Qt::LeftButton, {}, group->itemRect(index).center());
+}
+
+// Names what has the focus: "<group> <item>" inside a check or radio group, else the control.
+QString focusedItem()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return {};
+    if (const auto *group = qobject_cast<ItemGroup *>(focus))
+        return QStringLiteral("%1 %2").arg(group->objectName()).arg(group->currentIndex());
+    return focus->objectName();
 }
 
 void typeText(QWidget *target, const QString &text)
@@ -93,11 +104,11 @@ void run(QWidget *window, const QStringList &steps)
         if (verb == u"click") {
             auto *group = control<CheckGroup>(window, name);
             bringToFront(window, group);
-            QTest::mouseClick(itemOf<QCheckBox>(group, rest.toInt()), Qt::LeftButton);
+            clickItem(group, rest.toInt());
         } else if (verb == u"select") {
             auto *group = control<RadioGroup>(window, name);
             bringToFront(window, group);
-            QTest::mouseClick(itemOf<QRadioButton>(group, rest.toInt()), Qt::LeftButton);
+            clickItem(group, rest.toInt());
         } else if (verb == u"type") {
             auto *target = control<QWidget>(window, name);
             bringToFront(window, target);
@@ -222,9 +233,7 @@ void TstTFrmTSFilter::startState()
     QCOMPARE(switches.size(), 13 + 3 + 1);
     for (const RadioGroup *keepSwitch : switches)
         QCOMPARE(keepSwitch->selectedIndex(), 0);
-    QCOMPARE(itemOf<QRadioButton>(
-                 control<RadioGroup>(window.get(), QStringLiteral("rgFundusJoinAnd")), 0)
-                 ->text(),
+    QCOMPARE(control<RadioGroup>(window.get(), QStringLiteral("rgFundusJoinAnd"))->itemText(0),
              QStringLiteral("AB交集"));
     for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
         QCOMPARE(edit->text(), QString());
@@ -838,27 +847,26 @@ void TstTFrmTSFilter::keyboard()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     auto *tens = control<CheckGroup>(window.get(), QStringLiteral("cgDecade"));
-    QTest::mouseClick(itemOf<QCheckBox>(tens, 3), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), itemOf<QCheckBox>(tens, 3));
+    clickItem(tens, 3);
+    QCOMPARE(focusedItem(), QStringLiteral("cgDecade 3"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QCOMPARE(QApplication::focusWidget(), itemOf<QCheckBox>(tens, 4));
+    QCOMPARE(focusedItem(), QStringLiteral("cgDecade 4"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), itemOf<QCheckBox>(tens, 9));
+    QCOMPARE(focusedItem(), QStringLiteral("cgDecade 9"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(checkedItems(window.get(), QStringLiteral("cgDecade")), (QList<int>{3, 4, 9}));
 
     // Tab leaves the items for the group's switch, where the arrows choose.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     auto *keep = control<RadioGroup>(window.get(), QStringLiteral("rgDecade"));
-    QCOMPARE(QApplication::focusWidget(), itemOf<QRadioButton>(keep, 0));
+    QCOMPARE(focusedItem(), QStringLiteral("rgDecade 0"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(keep->selectedIndex(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QCOMPARE(keep->selectedIndex(), 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(),
-             itemOf<QCheckBox>(control<CheckGroup>(window.get(), QStringLiteral("cgEntries")), 0));
+    QCOMPARE(focusedItem(), QStringLiteral("cgEntries 0"));
 
     auto *filter = control<QPushButton>(window.get(), QStringLiteral("btnFilter"));
     filter->setFocus();

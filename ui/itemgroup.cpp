@@ -1,0 +1,612 @@
+// SPDX-License-Identifier: MIT
+#include "ui/itemgroup.h"
+
+#include "ui/edges.h"
+#include "ui/rowlabel.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOption>
+#include <QToolTip>
+
+namespace {
+
+constexpr int columnGap = 6; // between an item's caption and the next column's mark
+constexpr int labelGap = 8;  // between the row label and the first column
+constexpr QMargins framedMargins(7, 3, 7, 3);
+
+} // namespace
+
+// One item as assistive technology sees it: a check box or radio button inside its group.
+class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    ItemAccessible(ItemGroup *group, int index)
+        : m_group(group)
+        , m_index(index)
+    {}
+
+    bool isValid() const override { return m_group && m_index < m_group->count(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override
+    {
+        return m_group ? m_group->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_group.data());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        switch (t) {
+        case QAccessible::Name:
+            return m_group->itemText(m_index);
+        case QAccessible::Description:
+            return m_group->itemToolTip(m_index);
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect local = m_group->itemRect(m_index);
+        return {m_group->mapToGlobal(local.topLeft()), local.size()};
+    }
+    QAccessible::Role role() const override
+    {
+        return m_group && m_group->m_mark == ItemGroup::Mark::Radio ? QAccessible::RadioButton
+                                                                    : QAccessible::CheckBox;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid())
+            return s;
+        s.focusable = true;
+        s.checkable = true;
+        s.checked = m_group->isOn(m_index);
+        s.focused = m_group->hasFocus() && m_group->currentIndex() == m_index;
+        s.disabled = !m_group->isEnabled();
+        s.invisible = !m_group->isVisible();
+        return s;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return nullptr;
+    }
+    QStringList actionNames() const override { return {mainAction(), setFocusAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (!isValid() || !m_group->isEnabled())
+            return;
+        if (name == mainAction()) {
+            m_group->setCurrentIndex(m_index);
+            m_group->activate(m_index);
+        } else if (name == setFocusAction()) {
+            m_group->setFocus(Qt::OtherFocusReason);
+            m_group->setCurrentIndex(m_index);
+        }
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QString mainAction() const
+    {
+        return role() == QAccessible::RadioButton ? pressAction() : toggleAction();
+    }
+
+    QPointer<ItemGroup> m_group;
+    int m_index;
+};
+
+// The group: a frame (check groups) or a grouping (radio groups) whose children are its items,
+// then any child widget such as the keep/exclude switch in a check group's corner.
+class ItemGroupAccessible : public QAccessibleWidget
+{
+public:
+    explicit ItemGroupAccessible(ItemGroup *group)
+        : QAccessibleWidget(group, group->m_mark == ItemGroup::Mark::Check ? QAccessible::Border
+                                                                           : QAccessible::Grouping)
+        , m_items(static_cast<std::size_t>(group->count()), 0)
+    {}
+    ~ItemGroupAccessible() override
+    {
+        for (const QAccessible::Id id : m_items) {
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    int childCount() const override { return itemCount() + QAccessibleWidget::childCount(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0)
+            return nullptr;
+        if (index < itemCount())
+            return item(index);
+        return QAccessibleWidget::child(index - itemCount());
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        if (!child->object()) {
+            const QAccessible::Id id =
+                QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child));
+            for (std::size_t i = 0; i < m_items.size(); ++i) {
+                if (m_items[i] == id)
+                    return static_cast<int>(i);
+            }
+            return -1;
+        }
+        const int widgetIndex = QAccessibleWidget::indexOfChild(child);
+        return widgetIndex < 0 ? -1 : itemCount() + widgetIndex;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const int index = group()->itemAt(group()->mapFromGlobal(QPoint(x, y)));
+        return index >= 0 ? item(index) : QAccessibleWidget::childAt(x, y);
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        if (group()->hasFocus() && group()->count() > 0)
+            return item(group()->currentIndex());
+        return QAccessibleWidget::focusChild();
+    }
+
+    QAccessibleInterface *item(int index) const
+    {
+        if (index < 0 || index >= itemCount())
+            return nullptr;
+        QAccessible::Id &id = m_items[static_cast<std::size_t>(index)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new ItemAccessible(group(), index));
+        return QAccessible::accessibleInterface(id);
+    }
+
+private:
+    ItemGroup *group() const { return static_cast<ItemGroup *>(widget()); }
+    int itemCount() const { return static_cast<int>(m_items.size()); }
+
+    mutable std::vector<QAccessible::Id> m_items;
+};
+
+namespace {
+
+QAccessibleInterface *itemGroupAccessible(const QString &, QObject *object)
+{
+    if (auto *group = qobject_cast<ItemGroup *>(object))
+        return new ItemGroupAccessible(group);
+    return nullptr;
+}
+
+// The item's interface, created only while assistive technology listens.
+QAccessibleInterface *accessibleItem(ItemGroup *group, int index)
+{
+    if (!QAccessible::isActive())
+        return nullptr;
+    auto *groupInterface =
+        static_cast<ItemGroupAccessible *>(QAccessible::queryAccessibleInterface(group));
+    return groupInterface ? groupInterface->item(index) : nullptr;
+}
+
+} // namespace
+
+ItemGroup::ItemGroup(Mark mark, const QString &label, const QStringList &items, int columns,
+                     QWidget *parent)
+    : QWidget(parent)
+    , m_mark(mark)
+    , m_label(label)
+    , m_columns(qMax(1, columns))
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(itemGroupAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+
+    m_items.reserve(static_cast<std::size_t>(items.size()));
+    for (const QString &text : items)
+        m_items.push_back({text, {}, false, 0});
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    measure();
+}
+
+int ItemGroup::count() const
+{
+    return static_cast<int>(m_items.size());
+}
+
+QString ItemGroup::itemText(int index) const
+{
+    return index >= 0 && index < count() ? m_items[static_cast<std::size_t>(index)].text
+                                         : QString();
+}
+
+QString ItemGroup::label() const
+{
+    return m_label;
+}
+
+bool ItemGroup::isOn(int index) const
+{
+    return index >= 0 && index < count() && m_items[static_cast<std::size_t>(index)].on;
+}
+
+void ItemGroup::setOn(int index, bool on)
+{
+    if (index < 0 || index >= count() || isOn(index) == on)
+        return;
+    m_items[static_cast<std::size_t>(index)].on = on;
+    update(itemRect(index));
+    if (QAccessibleInterface *item = accessibleItem(this, index)) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(item, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+    emit itemToggled(index, on);
+}
+
+void ItemGroup::setCurrentIndex(int index)
+{
+    if (index < 0 || index >= count() || index == m_current)
+        return;
+    update(itemRect(m_current));
+    m_current = index;
+    update(itemRect(m_current));
+    if (hasFocus())
+        notifyFocus();
+}
+
+void ItemGroup::notifyFocus()
+{
+    if (QAccessibleInterface *item = accessibleItem(this, m_current)) {
+        QAccessibleEvent event(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ItemGroup::setItemToolTip(int index, const QString &text)
+{
+    if (index >= 0 && index < count())
+        m_items[static_cast<std::size_t>(index)].toolTip = text;
+}
+
+QString ItemGroup::itemToolTip(int index) const
+{
+    return index >= 0 && index < count() ? m_items[static_cast<std::size_t>(index)].toolTip
+                                         : QString();
+}
+
+void ItemGroup::setCornerWidth(int width)
+{
+    m_cornerWidth = width;
+    updateGeometry();
+}
+
+void ItemGroup::setFramed(bool framed)
+{
+    m_framed = framed;
+    updateGeometry();
+    update();
+}
+
+QMargins ItemGroup::margins() const
+{
+    return m_framed ? framedMargins : QMargins();
+}
+
+void ItemGroup::measure()
+{
+    const QFontMetrics metrics = fontMetrics();
+    for (Item &item : m_items)
+        item.textWidth = metrics.horizontalAdvance(item.text);
+    m_labelTextWidth = m_label.isEmpty() ? 0 : metrics.horizontalAdvance(m_label);
+}
+
+bool ItemGroup::labelAbove() const
+{
+    return m_columns == 1 && !m_label.isEmpty();
+}
+
+int ItemGroup::markSize() const
+{
+    return style()->pixelMetric(m_mark == Mark::Check ? QStyle::PM_IndicatorWidth
+                                                      : QStyle::PM_ExclusiveIndicatorWidth,
+                                nullptr, this);
+}
+
+int ItemGroup::markSpacing() const
+{
+    return style()->pixelMetric(m_mark == Mark::Check ? QStyle::PM_CheckBoxLabelSpacing
+                                                      : QStyle::PM_RadioButtonLabelSpacing,
+                                nullptr, this);
+}
+
+int ItemGroup::rowHeight() const
+{
+    return qMax(fontMetrics().height(), markSize()) + 5;
+}
+
+int ItemGroup::naturalLabelWidth() const
+{
+    if (m_label.isEmpty() || labelAbove())
+        return 0;
+    // Row labels of stacked groups are two or three characters, spaced out to one width.
+    return qMax(m_labelTextWidth, fontMetrics().horizontalAdvance(QStringLiteral("奇   偶"))) +
+           labelGap;
+}
+
+int ItemGroup::naturalPitch() const
+{
+    int widest = 0;
+    for (const Item &item : m_items)
+        widest = qMax(widest, item.textWidth);
+    return markSize() + markSpacing() + widest + columnGap;
+}
+
+ItemGroup::Grid ItemGroup::naturalGrid() const
+{
+    return {naturalLabelWidth(), naturalPitch()};
+}
+
+void ItemGroup::setGrid(const Grid &grid)
+{
+    m_grid = grid;
+    updateGeometry();
+    update();
+}
+
+int ItemGroup::itemsLeft() const
+{
+    if (labelAbove())
+        return margins().left();
+    return margins().left() + (m_grid.labelWidth > 0 ? m_grid.labelWidth : naturalLabelWidth());
+}
+
+int ItemGroup::itemPitch() const
+{
+    return m_grid.pitch > 0 ? m_grid.pitch : naturalPitch();
+}
+
+int ItemGroup::firstItemTop() const
+{
+    return margins().top() + (labelAbove() ? rowHeight() : 0);
+}
+
+QRect ItemGroup::itemRect(int index) const
+{
+    if (index < 0 || index >= count())
+        return {};
+    const int x = itemsLeft() + (index % m_columns) * itemPitch();
+    const int y = firstItemTop() + (index / m_columns) * rowHeight();
+    const int width =
+        markSize() + markSpacing() + m_items[static_cast<std::size_t>(index)].textWidth + 3;
+    return {x, y, width, rowHeight()};
+}
+
+QRect ItemGroup::textRect(int index) const
+{
+    const QRect item = itemRect(index);
+    const int left = item.left() + markSize() + markSpacing();
+    return {left, item.top(), m_items[static_cast<std::size_t>(index)].textWidth, item.height()};
+}
+
+int ItemGroup::itemAt(const QPoint &pos) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (itemRect(i).contains(pos))
+            return i;
+    }
+    return -1;
+}
+
+QSize ItemGroup::sizeHint() const
+{
+    const int usedColumns = qMin(m_columns, qMax(1, count()));
+    const int rows = (count() + m_columns - 1) / m_columns;
+    int width = itemsLeft() + usedColumns * itemPitch() + m_cornerWidth + margins().right();
+    if (labelAbove())
+        width = qMax(width, margins().left() + m_labelTextWidth + margins().right());
+    return {width, firstItemTop() + rows * rowHeight() + margins().bottom()};
+}
+
+QSize ItemGroup::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+bool ItemGroup::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const int index = itemAt(help->pos());
+        const QString own = itemToolTip(index);
+        const QString text = own.isEmpty() ? toolTip() : own;
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, this,
+                               own.isEmpty() ? rect() : itemRect(index));
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ItemGroup::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_framed)
+        drawEdges(painter, rect(), palette().color(QPalette::Mid),
+                  palette().color(QPalette::Light));
+
+    if (!m_label.isEmpty()) {
+        const QRect labelRect(margins().left(), margins().top(), m_labelTextWidth + 2, rowHeight());
+        QPalette navy = palette();
+        navy.setColor(QPalette::WindowText, rowLabelColour());
+        style()->drawItemText(&painter, labelRect, Qt::AlignLeft | Qt::AlignVCenter, navy,
+                              isEnabled(), m_label, QPalette::WindowText);
+    }
+
+    const int size = markSize();
+    const bool check = m_mark == Mark::Check;
+    for (int i = 0; i < count(); ++i) {
+        const QRect item = itemRect(i);
+        QStyleOptionButton mark;
+        mark.initFrom(this);
+        mark.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        mark.state |= isOn(i) ? QStyle::State_On : QStyle::State_Off;
+        if (i == m_hovered && isEnabled())
+            mark.state |= QStyle::State_MouseOver;
+        if (i == m_pressed && i == m_hovered)
+            mark.state |= QStyle::State_Sunken;
+        mark.rect = QRect(item.left(), item.top() + (item.height() - size) / 2, size, size);
+        style()->drawPrimitive(check ? QStyle::PE_IndicatorCheckBox
+                                     : QStyle::PE_IndicatorRadioButton,
+                               &mark, &painter, this);
+
+        const QRect text = textRect(i);
+        style()->drawItemText(&painter, text, Qt::AlignLeft | Qt::AlignVCenter, palette(),
+                              isEnabled(), m_items[static_cast<std::size_t>(i)].text,
+                              QPalette::WindowText);
+        if (i == m_current && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            const int textHeight = fontMetrics().height();
+            focus.rect = QRect(text.left() - 2, text.top() + (text.height() - textHeight) / 2 - 1,
+                               text.width() + 4, textHeight + 2);
+            focus.backgroundColor = palette().color(QPalette::Window);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+}
+
+void ItemGroup::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const int index = itemAt(event->position().toPoint());
+    if (index >= 0) {
+        m_pressed = index;
+        m_hovered = index;
+        setCurrentIndex(index);
+        update(itemRect(index));
+    }
+    event->accept();
+}
+
+void ItemGroup::mouseMoveEvent(QMouseEvent *event)
+{
+    const int index = itemAt(event->position().toPoint());
+    if (index != m_hovered) {
+        update(itemRect(m_hovered));
+        m_hovered = index;
+        update(itemRect(m_hovered));
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void ItemGroup::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || m_pressed < 0) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const int pressed = m_pressed;
+    m_pressed = -1;
+    update(itemRect(pressed));
+    if (itemAt(event->position().toPoint()) == pressed && isEnabled())
+        activate(pressed);
+    event->accept();
+}
+
+void ItemGroup::leaveEvent(QEvent *event)
+{
+    update(itemRect(m_hovered));
+    m_hovered = -1;
+    QWidget::leaveEvent(event);
+}
+
+void ItemGroup::keyPressEvent(QKeyEvent *event)
+{
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    case Qt::Key_Up:
+        step = -m_columns;
+        break;
+    case Qt::Key_Down:
+        step = m_columns;
+        break;
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            activate(m_current);
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int target = m_current + step;
+    if (target >= 0 && target < count()) {
+        setCurrentIndex(target);
+        // In a radio group the arrows choose, as they do between radio buttons.
+        if (m_mark == Mark::Radio)
+            activate(target);
+    }
+    event->accept();
+}
+
+void ItemGroup::focusInEvent(QFocusEvent *event)
+{
+    update();
+    notifyFocus();
+    QWidget::focusInEvent(event);
+}
+
+void ItemGroup::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void ItemGroup::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        measure();
+        updateGeometry();
+        update();
+    }
+    QWidget::changeEvent(event);
+}

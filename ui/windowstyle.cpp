@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#include "ui/windowstyle.h"
+
+#include "ui/edges.h"
+
+#include <QAbstractScrollArea>
+#include <QPainter>
+#include <QStyleOption>
+#include <QTabBar>
+
+WindowStyle::WindowStyle()
+    : QProxyStyle(nullptr)
+{}
+
+QSize WindowStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
+                                    const QSize &size, const QWidget *widget) const
+{
+    QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_TabBarTab) {
+        const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+        const bool horizontal =
+            !tab || tab->shape == QTabBar::RoundedNorth || tab->shape == QTabBar::RoundedSouth ||
+            tab->shape == QTabBar::TriangularNorth || tab->shape == QTabBar::TriangularSouth;
+        if (horizontal)
+            result.setHeight(tabHeight);
+    }
+    return result;
+}
+
+void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                QPainter *painter, const QWidget *widget) const
+{
+    switch (element) {
+    case PE_FrameFocusRect: {
+        // A dotted line in the text colour, as on classic Windows: visible on any background.
+        painter->save();
+        QPen pen(option->palette.color(QPalette::WindowText), 0, Qt::DotLine);
+        pen.setCosmetic(true);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+        return;
+    }
+    case PE_Frame:
+        // Panels (not the text boxes, which keep the platform's frame): one line, sunken or
+        // raised.
+        if (widget && !qobject_cast<const QAbstractScrollArea *>(widget)) {
+            const QColor dark = option->palette.color(QPalette::Mid);
+            const QColor light = option->palette.color(QPalette::Light);
+            if (option->state & State_Sunken)
+                drawEdges(*painter, option->rect, dark, light);
+            else
+                drawEdges(*painter, option->rect, light, dark);
+            return;
+        }
+        break;
+    case PE_FrameGroupBox: {
+        // Etched: a dark line with a light one inside it.
+        const QColor dark = option->palette.color(QPalette::Mid);
+        const QColor light = option->palette.color(QPalette::Light);
+        drawEdges(*painter, option->rect, dark, light);
+        drawEdges(*painter, option->rect.adjusted(1, 1, -1, -1), light, dark);
+        return;
+    }
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
