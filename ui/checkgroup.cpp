@@ -23,8 +23,13 @@ void CheckGroup::setCornerWidget(QWidget *widget)
 {
     widget->setParent(this);
     m_corner = widget;
-    setCornerWidth(widget->sizeHint().width() + 8);
     widget->show();
+    updateGeometry();
+}
+
+int CheckGroup::cornerWidth() const
+{
+    return m_corner ? m_corner->sizeHint().width() + 8 : 0;
 }
 
 void CheckGroup::activate(int index)

@@ -31,6 +31,7 @@ signals:
 
 protected:
     void activate(int index) override;
+    int cornerWidth() const override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -9,10 +9,13 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
 #include <QToolTip>
+
+#include <optional>
 
 namespace {
 
@@ -227,10 +230,9 @@ ItemGroup::ItemGroup(Mark mark, const QString &label, const QStringList &items, 
 
     m_items.reserve(static_cast<std::size_t>(items.size()));
     for (const QString &text : items)
-        m_items.push_back({text, {}, false, 0});
+        m_items.push_back({text, {}, false});
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    measure();
 }
 
 int ItemGroup::count() const
@@ -259,7 +261,8 @@ void ItemGroup::setOn(int index, bool on)
     if (index < 0 || index >= count() || isOn(index) == on)
         return;
     m_items[static_cast<std::size_t>(index)].on = on;
-    update(itemRect(index));
+    if (isVisible())
+        update(itemRect(index));
     if (QAccessibleInterface *item = accessibleItem(this, index)) {
         QAccessible::State changed;
         changed.checked = true;
@@ -273,9 +276,12 @@ void ItemGroup::setCurrentIndex(int index)
 {
     if (index < 0 || index >= count() || index == m_current)
         return;
-    update(itemRect(m_current));
+    const int previous = m_current;
     m_current = index;
-    update(itemRect(m_current));
+    if (isVisible()) {
+        update(itemRect(previous));
+        update(itemRect(m_current));
+    }
     if (hasFocus())
         notifyFocus();
 }
@@ -300,12 +306,6 @@ QString ItemGroup::itemToolTip(int index) const
                                          : QString();
 }
 
-void ItemGroup::setCornerWidth(int width)
-{
-    m_cornerWidth = width;
-    updateGeometry();
-}
-
 void ItemGroup::setFramed(bool framed)
 {
     m_framed = framed;
@@ -318,12 +318,47 @@ QMargins ItemGroup::margins() const
     return m_framed ? framedMargins : QMargins();
 }
 
-void ItemGroup::measure()
+struct ItemGroup::SharedGrid
 {
+    std::vector<QPointer<ItemGroup>> members;
+    std::optional<Grid> grid;
+};
+
+void ItemGroup::lineUp(const std::vector<ItemGroup *> &groups)
+{
+    auto shared = std::make_shared<SharedGrid>();
+    for (ItemGroup *group : groups) {
+        shared->members.emplace_back(group);
+        group->m_sharedGrid = shared;
+        group->updateGeometry();
+        group->update();
+    }
+}
+
+void ItemGroup::measure() const
+{
+    if (m_measured)
+        return;
+    m_measured = true;
     const QFontMetrics metrics = fontMetrics();
-    for (Item &item : m_items)
-        item.textWidth = metrics.horizontalAdvance(item.text);
+    m_textWidths.clear();
+    for (const Item &item : m_items)
+        m_textWidths.push_back(metrics.horizontalAdvance(item.text));
     m_labelTextWidth = m_label.isEmpty() ? 0 : metrics.horizontalAdvance(m_label);
+    // Row labels of stacked groups are two or three characters, spaced out to one width.
+    m_spacedLabelWidth = metrics.horizontalAdvance(QStringLiteral("奇   偶"));
+}
+
+int ItemGroup::textWidth(int index) const
+{
+    measure();
+    return m_textWidths[static_cast<std::size_t>(index)];
+}
+
+int ItemGroup::labelTextWidth() const
+{
+    measure();
+    return m_labelTextWidth;
 }
 
 bool ItemGroup::labelAbove() const
@@ -350,45 +385,40 @@ int ItemGroup::rowHeight() const
     return qMax(fontMetrics().height(), markSize()) + 5;
 }
 
-int ItemGroup::naturalLabelWidth() const
+ItemGroup::Grid ItemGroup::ownGrid() const
 {
-    if (m_label.isEmpty() || labelAbove())
-        return 0;
-    // Row labels of stacked groups are two or three characters, spaced out to one width.
-    return qMax(m_labelTextWidth, fontMetrics().horizontalAdvance(QStringLiteral("奇   偶"))) +
-           labelGap;
-}
-
-int ItemGroup::naturalPitch() const
-{
+    measure();
+    Grid own;
+    if (!m_label.isEmpty() && !labelAbove())
+        own.labelWidth = qMax(m_labelTextWidth, m_spacedLabelWidth) + labelGap;
     int widest = 0;
-    for (const Item &item : m_items)
-        widest = qMax(widest, item.textWidth);
-    return markSize() + markSpacing() + widest + columnGap;
+    for (const int width : m_textWidths)
+        widest = qMax(widest, width);
+    own.pitch = markSize() + markSpacing() + widest + columnGap;
+    return own;
 }
 
-ItemGroup::Grid ItemGroup::naturalGrid() const
+ItemGroup::Grid ItemGroup::grid() const
 {
-    return {naturalLabelWidth(), naturalPitch()};
-}
-
-void ItemGroup::setGrid(const Grid &grid)
-{
-    m_grid = grid;
-    updateGeometry();
-    update();
+    if (!m_sharedGrid)
+        return ownGrid();
+    if (!m_sharedGrid->grid) {
+        Grid shared;
+        for (const QPointer<ItemGroup> &member : m_sharedGrid->members) {
+            if (!member)
+                continue;
+            const Grid own = member->ownGrid();
+            shared.labelWidth = qMax(shared.labelWidth, own.labelWidth);
+            shared.pitch = qMax(shared.pitch, own.pitch);
+        }
+        m_sharedGrid->grid = shared;
+    }
+    return *m_sharedGrid->grid;
 }
 
 int ItemGroup::itemsLeft() const
 {
-    if (labelAbove())
-        return margins().left();
-    return margins().left() + (m_grid.labelWidth > 0 ? m_grid.labelWidth : naturalLabelWidth());
-}
-
-int ItemGroup::itemPitch() const
-{
-    return m_grid.pitch > 0 ? m_grid.pitch : naturalPitch();
+    return margins().left() + (labelAbove() ? 0 : grid().labelWidth);
 }
 
 int ItemGroup::firstItemTop() const
@@ -400,10 +430,9 @@ QRect ItemGroup::itemRect(int index) const
 {
     if (index < 0 || index >= count())
         return {};
-    const int x = itemsLeft() + (index % m_columns) * itemPitch();
+    const int x = itemsLeft() + (index % m_columns) * grid().pitch;
     const int y = firstItemTop() + (index / m_columns) * rowHeight();
-    const int width =
-        markSize() + markSpacing() + m_items[static_cast<std::size_t>(index)].textWidth + 3;
+    const int width = markSize() + markSpacing() + textWidth(index) + 3;
     return {x, y, width, rowHeight()};
 }
 
@@ -411,7 +440,7 @@ QRect ItemGroup::textRect(int index) const
 {
     const QRect item = itemRect(index);
     const int left = item.left() + markSize() + markSpacing();
-    return {left, item.top(), m_items[static_cast<std::size_t>(index)].textWidth, item.height()};
+    return {left, item.top(), textWidth(index), item.height()};
 }
 
 int ItemGroup::itemAt(const QPoint &pos) const
@@ -423,14 +452,19 @@ int ItemGroup::itemAt(const QPoint &pos) const
     return -1;
 }
 
+int ItemGroup::naturalHeight() const
+{
+    const int rows = (count() + m_columns - 1) / m_columns;
+    return firstItemTop() + rows * rowHeight() + margins().bottom();
+}
+
 QSize ItemGroup::sizeHint() const
 {
     const int usedColumns = qMin(m_columns, qMax(1, count()));
-    const int rows = (count() + m_columns - 1) / m_columns;
-    int width = itemsLeft() + usedColumns * itemPitch() + m_cornerWidth + margins().right();
+    int width = itemsLeft() + usedColumns * grid().pitch + cornerWidth() + margins().right();
     if (labelAbove())
-        width = qMax(width, margins().left() + m_labelTextWidth + margins().right());
-    return {width, firstItemTop() + rows * rowHeight() + margins().bottom()};
+        width = qMax(width, margins().left() + labelTextWidth() + margins().right());
+    return {width, naturalHeight()};
 }
 
 QSize ItemGroup::minimumSizeHint() const
@@ -465,7 +499,7 @@ void ItemGroup::paintEvent(QPaintEvent *)
                   palette().color(QPalette::Light));
 
     if (!m_label.isEmpty()) {
-        const QRect labelRect(margins().left(), margins().top(), m_labelTextWidth + 2, rowHeight());
+        const QRect labelRect(margins().left(), margins().top(), labelTextWidth() + 2, rowHeight());
         QPalette navy = palette();
         navy.setColor(QPalette::WindowText, rowLabelColour());
         style()->drawItemText(&painter, labelRect, Qt::AlignLeft | Qt::AlignVCenter, navy,
@@ -473,7 +507,6 @@ void ItemGroup::paintEvent(QPaintEvent *)
     }
 
     const int size = markSize();
-    const bool check = m_mark == Mark::Check;
     for (int i = 0; i < count(); ++i) {
         const QRect item = itemRect(i);
         QStyleOptionButton mark;
@@ -484,10 +517,8 @@ void ItemGroup::paintEvent(QPaintEvent *)
             mark.state |= QStyle::State_MouseOver;
         if (i == m_pressed && i == m_hovered)
             mark.state |= QStyle::State_Sunken;
-        mark.rect = QRect(item.left(), item.top() + (item.height() - size) / 2, size, size);
-        style()->drawPrimitive(check ? QStyle::PE_IndicatorCheckBox
-                                     : QStyle::PE_IndicatorRadioButton,
-                               &mark, &painter, this);
+        painter.drawPixmap(item.left(), item.top() + (item.height() - size) / 2,
+                           markPicture(mark, size));
 
         const QRect text = textRect(i);
         style()->drawItemText(&painter, text, Qt::AlignLeft | Qt::AlignVCenter, palette(),
@@ -503,6 +534,34 @@ void ItemGroup::paintEvent(QPaintEvent *)
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
         }
     }
+}
+
+QPixmap ItemGroup::markPicture(QStyleOptionButton &option, int size) const
+{
+    // A tab holds dozens of marks in a handful of states; the style draws each state once.
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("varnok-mark-%1-%2-%3-%4-%5-%6")
+                            .arg(quintptr(style()))
+                            .arg(int(m_mark))
+                            .arg(uint(option.state))
+                            .arg(size)
+                            .arg(ratio)
+                            .arg(palette().cacheKey());
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap(QSize(size, size) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        option.rect = QRect(0, 0, size, size);
+        style()->drawPrimitive(m_mark == Mark::Check ? QStyle::PE_IndicatorCheckBox
+                                                     : QStyle::PE_IndicatorRadioButton,
+                               &option, &painter, this);
+    }
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 void ItemGroup::mousePressEvent(QMouseEvent *event)
@@ -604,7 +663,9 @@ void ItemGroup::focusOutEvent(QFocusEvent *event)
 void ItemGroup::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        measure();
+        m_measured = false;
+        if (m_sharedGrid)
+            m_sharedGrid->grid.reset();
         updateGeometry();
         update();
     }

@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QWidget>
 
+class QStyleOptionButton;
+
+#include <memory>
 #include <vector>
 
 /// Items with a check or radio mark, laid out row by row in a fixed number of columns, with an
@@ -22,13 +25,17 @@ class ItemGroup : public QWidget
 public:
     enum class Mark { Check, Radio };
 
-    /// Where the items of label-left groups stand: groups stacked on one tab share a grid, so
-    /// their items line up in columns.
+    /// Where the items of a label-left group stand.
     struct Grid
     {
         int labelWidth = 0; ///< from the group's left edge to its first column
         int pitch = 0;      ///< from one column to the next
     };
+
+    /// Puts label-left groups stacked on one tab on one grid, the widest label column and the
+    /// widest pitch of them all, so that their items line up in columns. The grid is worked
+    /// out when one of the groups is first measured, not before.
+    static void lineUp(const std::vector<ItemGroup *> &groups);
 
     /// Returns the number of items.
     int count() const;
@@ -43,16 +50,16 @@ public:
     /// Returns the item whose area holds `pos`, or -1.
     int itemAt(const QPoint &pos) const;
 
-    /// Returns the grid this group would take on its own.
-    Grid naturalGrid() const;
-    /// Lines the items up on `grid` (a label-left group only).
-    void setGrid(const Grid &grid);
+    /// Returns the grid this group takes: its own, or the one it shares with its tab.
+    Grid grid() const;
 
     /// Gives item `index` a tooltip of its own, also its accessible description.
     void setItemToolTip(int index, const QString &text);
     /// Returns item `index`'s own tooltip.
     QString itemToolTip(int index) const;
 
+    /// Returns the height the group needs, without measuring any text.
+    int naturalHeight() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -70,7 +77,7 @@ protected:
     /// What a click or Space does to item `index`: a check item toggles, a radio item is chosen.
     virtual void activate(int index) = 0;
     /// Room kept at the right of the first row for a widget in the corner.
-    void setCornerWidth(int width);
+    virtual int cornerWidth() const { return 0; }
     /// Whether the group draws a sunken frame round itself.
     void setFramed(bool framed);
     /// The inner margins of the group (the frame included).
@@ -98,8 +105,8 @@ private:
         QString text;
         QString toolTip;
         bool on = false;
-        int textWidth = 0;
     };
+    struct SharedGrid;
 
     bool labelAbove() const;
     int rowHeight() const;
@@ -107,20 +114,25 @@ private:
     int markSpacing() const;
     int firstItemTop() const;
     int itemsLeft() const;
-    int itemPitch() const;
-    int naturalPitch() const;
-    int naturalLabelWidth() const;
+    Grid ownGrid() const;
+    int textWidth(int index) const;
+    int labelTextWidth() const;
     QRect textRect(int index) const;
-    void measure();
+    QPixmap markPicture(QStyleOptionButton &option, int size) const;
+    void measure() const;
     void notifyFocus();
 
     Mark m_mark;
     QString m_label;
     std::vector<Item> m_items;
     int m_columns = 1;
-    Grid m_grid;
-    int m_labelTextWidth = 0;
-    int m_cornerWidth = 0;
+    std::shared_ptr<SharedGrid> m_sharedGrid;
+    // Text widths, measured when first needed: most groups sit on tabs that are not in front at
+    // start, and shaping their captions would only slow the start down.
+    mutable bool m_measured = false;
+    mutable std::vector<int> m_textWidths;
+    mutable int m_labelTextWidth = 0;
+    mutable int m_spacedLabelWidth = 0;
     bool m_framed = false;
     int m_current = 0;
     int m_hovered = -1;

@@ -21,6 +21,7 @@ void setUpApplication()
     QApplication::setWindowIcon(appIcon());
     if (!qobject_cast<WindowStyle *>(QApplication::style()))
         QApplication::setStyle(new WindowStyle);
+    addTahomaStandIn();
     QApplication::setFont(windowFont());
 
     // Qt's own texts (the message box's button, the edit menus) in Chinese like the rest of the

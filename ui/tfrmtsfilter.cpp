@@ -391,7 +391,8 @@ Memo *addMemo(QWidget *parent, const QString &name, const QString &accessibleNam
 // Gives a widget its natural height at a fixed place and width; returns the y below it.
 int place(QWidget *widget, int x, int y, int width)
 {
-    widget->setGeometry(x, y, width, widget->sizeHint().height());
+    const auto *group = qobject_cast<const ItemGroup *>(widget);
+    widget->setGeometry(x, y, width, group ? group->naturalHeight() : widget->sizeHint().height());
     return y + widget->height();
 }
 
@@ -399,20 +400,6 @@ int place(QWidget *widget, int x, int y, int width)
 int below(const QWidget *widget)
 {
     return widget->geometry().bottom() + 1 + groupGap;
-}
-
-// Puts the label-left groups of one tab on one grid: one label column, one column pitch, so
-// their items line up.
-void lineUp(const std::vector<ItemGroup *> &groups)
-{
-    ItemGroup::Grid grid;
-    for (const ItemGroup *group : groups) {
-        const ItemGroup::Grid own = group->naturalGrid();
-        grid.labelWidth = qMax(grid.labelWidth, own.labelWidth);
-        grid.pitch = qMax(grid.pitch, own.pitch);
-    }
-    for (ItemGroup *group : groups)
-        group->setGrid(grid);
 }
 
 } // namespace
@@ -580,7 +567,7 @@ void TFrmTSFilter::createCodeTab()
     CheckGroup *dan = addConditionGroup(floatBox, QStringLiteral("Dan"), QStringLiteral("胆码"),
                                         digits, 5, QRect(8, 22, innerWidth, 0));
     floatBox->setGeometry(contentLeft, below(fixedBox), contentWidth, below(dan));
-    lineUp({decade, entries, dan});
+    ItemGroup::lineUp({decade, entries, dan});
 
     const int preTop = below(floatBox) + 4;
     QLabel *preLabel = addLabel(panel, QStringLiteral("lblPreHM"), QStringLiteral("上期五星"),
@@ -605,7 +592,7 @@ void TFrmTSFilter::addPatternGroups(QFrame *panel, std::span<const PatternGroupR
         y = below(group);
         groups.push_back(group);
     }
-    lineUp(groups);
+    ItemGroup::lineUp(groups);
 }
 
 void TFrmTSFilter::createModalityATab()
@@ -651,7 +638,7 @@ void TFrmTSFilter::createSumTab()
             y = below(group);
         }
     }
-    lineUp(stacked);
+    ItemGroup::lineUp(stacked);
     addClearAndSelectAll(panel, QStringLiteral("Sum"), true);
 }
 
@@ -685,7 +672,7 @@ void TFrmTSFilter::createDigitValueTab(QFrame *panel, const QString &prefix, con
             leftY = below(group);
         }
     }
-    lineUp(stacked);
+    ItemGroup::lineUp(stacked);
     addClearAndSelectAll(panel, prefix, true);
 }
 

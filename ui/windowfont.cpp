@@ -1,7 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "ui/windowfont.h"
 
+#include <QFile>
+#include <QFontDatabase>
 #include <QStringList>
+
+void addTahomaStandIn()
+{
+#ifndef Q_OS_WIN
+    // Linux has no Tahoma of its own. Debian's Wine fonts hold a stand-in with Tahoma's metrics,
+    // in a folder that fontconfig does not index; the window takes it from there.
+    static bool tried = false;
+    if (tried)
+        return;
+    tried = true;
+    const QString standIn = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFile::exists(standIn) && !QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+        QFontDatabase::addApplicationFont(standIn);
+#endif
+}
 
 QFont windowFont()
 {
@@ -15,5 +32,11 @@ QFont windowFont()
                       QStringLiteral("sans-serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(12);
+#ifndef Q_OS_WIN
+    // FreeType's hinting of each glyph was the largest single cost of the first paint; at 12
+    // pixels with grey-scale smoothing these faces look the same without it. Windows draws its
+    // glyphs itself and keeps its own hinting.
+    font.setHintingPreference(QFont::PreferNoHinting);
+#endif
     return font;
 }

@@ -6,10 +6,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
-// Watches the top-level window's paint; the quit is queued so that this paint and the flush
-// of the backing store that it belongs to finish first.
+// Watches the top-level window's paint; the exit is queued so that this paint and the flush
+// of the backing store that it belongs to finish first. The process ends there, without
+// tearing the window down: what is measured is the start-up to the first paint.
 class FirstPaintWatcher : public QObject
 {
 public:
@@ -20,7 +24,10 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] {
+                std::fflush(nullptr);
+                std::_Exit(0);
+            });
         }
         return QObject::eventFilter(watched, event);
     }

@@ -3,6 +3,6 @@
 
 class QWidget;
 
-/// Ends the event loop once the window has been painted for the first time: the paint that
+/// Ends the process once the window has been painted for the first time: the paint that
 /// follows its first expose has reached the screen (or the offscreen buffer).
 void quitAfterFirstPaint(QWidget *window);
