@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/memo.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
 
@@ -12,6 +13,39 @@ Memo::Memo(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+}
+
+namespace {
+
+bool isCtrlEnter(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+           (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+} // namespace
+
+bool Memo::event(QEvent *event)
+{
+    // Claim Ctrl+Enter before the window's shortcut sees it.
+    if (event->type() == QEvent::ShortcutOverride && !isReadOnly() &&
+        isCtrlEnter(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void Memo::keyPressEvent(QKeyEvent *event)
+{
+    if (!isReadOnly() && isCtrlEnter(event)) {
+        QKeyEvent enter(QEvent::KeyPress, event->key(), event->modifiers() & ~Qt::ControlModifier,
+                        event->text());
+        QPlainTextEdit::keyPressEvent(&enter);
+        event->setAccepted(enter.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void Memo::insertFromMimeData(const QMimeData *source)

@@ -4,7 +4,8 @@
 #include <QPlainTextEdit>
 
 /// A multi-line text box: Enter starts a new line, long lines wrap at the edge, and there are
-/// no scroll bars. Tab moves the focus on, so the keyboard can leave it.
+/// no scroll bars. Tab moves the focus on, so the keyboard can leave it. Ctrl+Enter also starts
+/// a new line in a memo the user types in, so the window's Ctrl+Enter does not take it there.
 class Memo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -13,5 +14,7 @@ public:
     explicit Memo(QWidget *parent = nullptr);
 
 protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
 };

@@ -42,7 +42,9 @@ int main(int argc, char *argv[])
     // Grab the screen under the window so that any frame the window manager drew comes along;
     // a platform without screen grabs falls back on the window's own painting.
     QPixmap picture;
-    if (QScreen *screen = window->screen())
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        picture = window->grab();
+    else if (QScreen *screen = window->screen())
         picture =
             screen->grabWindow(0, window->frameGeometry().x(), window->frameGeometry().y(),
                                window->frameGeometry().width(), window->frameGeometry().height());

@@ -20,8 +20,10 @@
 #include "ui/windowfont.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -119,6 +121,87 @@ const PatternGroupRow modalityBGroups[] = {
     {"ModalityBDZX", "大中小", "大大 大小 大中 中中 中小 小小", 3},
     {"ModalityBType", "类   型", "对子 假对 连号 假连 杂号", 3},
 };
+
+// Tooltips that explain the jargon of captions: a control's own (item -1) or one item's. They
+// add to the captions, which stay as they are, and are what assistive technology reads as the
+// description.
+struct ToolTipRow
+{
+    const char *control;
+    int item;
+    const char *text;
+};
+const ToolTipRow toolTips[] = {
+    {"cgDecade", -1, "十位胆：保留时只留十位是所勾数字的号码，排除时去掉它们"},
+    {"cgEntries", -1, "个位胆：保留时只留个位是所勾数字的号码，排除时去掉它们"},
+    {"cgDan", -1, "不定位胆：十位或个位任一位是所勾数字即命中"},
+    {"edtPreHM", -1,
+     "上期开奖的五位号码，如 12345。缩水时排除合尾等于这五位之和的尾数、或等于第一位的号码"},
+    {"cgModalityARoute", -1,
+     "定位 012 路：每位数字除以 3 的余数，前一位是十位、后一位是个位。0路 0 3 6 9，1路 1 4 7，"
+     "2路 2 5 8"},
+    {"cgModalityAJO", -1, "定位奇偶，前一字是十位、后一字是个位。奇数 1 3 5 7 9，偶数 0 2 4 6 8"},
+    {"cgModalityADX", -1, "定位大小，前一字是十位、后一字是个位。大数 5–9，小数 0–4"},
+    {"cgModalityAZH", -1,
+     "定位质合，前一字是十位、后一字是个位。质数 1 2 3 5 7，合数 0 4 6 8 9（1 算质数，0 算合数）"},
+    {"cgModalityBRoute", -1, "不定位 012 路：两位数字的路数，不分十位个位，如 10 与 01 都算“01”"},
+    {"cgModalityBDZX", -1, "不定位大中小，不分十位个位。大 7 8 9，中 3 4 5 6，小 0 1 2"},
+    {"cgModalityBType", -1, "按两位数字之差（跨度）分类"},
+    {"cgModalityBType", 0, "对子：两位相同，跨度 0，如 33"},
+    {"cgModalityBType", 1, "假对：两位的对应码相同（相差 5），如 05、16、27"},
+    {"cgModalityBType", 2, "连号：两位相邻，跨度 1，如 12、21；09、90 不算"},
+    {"cgModalityBType", 3, "假连：跨度 6，如 06、17、82"},
+    {"cgModalityBType", 4, "杂号：其余号码，跨度 2、3、4、7、8、9"},
+    {"cgSum", -1, "和值：十位与个位之和，0–18"},
+    {"cgSumJO", -1, "勾选或取消全部奇数（偶数）和值"},
+    {"cgSumRoute", -1, "按除以 3 的余数勾选或取消和值"},
+    {"cgSumGroupA", -1, "分类一：和值分 A、B、C 三段，7 与 11 两段都含；勾选即选中该段和值"},
+    {"cgSumGroupB", -1, "分类二：以中间段 7–11、6–12 和两头 0–5、13–18 分类"},
+    {"cgSumGroupC", -1, "三分区：和值分为三个不重叠的区间"},
+    {"cgSumGroupD", -1, "四分区：和值分为四个不重叠的区间"},
+    {"cgSumResidue", -1, "合尾：十位与个位之和的个位数，如 58 的合尾是 3"},
+    {"cgSpan", -1, "跨度：十位与个位之差的绝对值，如 58 的跨度是 3"},
+    {"edtSummation", -1,
+     "总和差（和）：填偶数字，如 024。每注取（十位+个位）×2 的个位数。缩水时整理为不重复的偶数字"},
+    {"edtDifference", -1,
+     "总和差（差）：填偶数字。每注取 十位+个位+跨度 的个位数（较大数字×2 的个位数）。"
+     "“和”为空时，缩水也会整理这一栏"},
+    {"edtOppositeSum", -1,
+     "对码和：两位数字的对应码（除以 5 的余数）之和，0–8。填一个或多个数字，如 357"},
+    {"edtOppositeDiff", -1, "对码差：两位数字的对应码之差，0–4。填一个或多个数字，如 02"},
+    {"edtJunkA", -1,
+     "一行一个复式：分隔符前是十位、后是个位，两两组合都排除。例：123/45 排除 14 15 24 25 34 35"},
+    {"edtJunkB", -1, "逗号隔开的两位数，都排除。例：12,34,56 排除 12、34、56"},
+    {"edtFundusA", -1, "大底 A：两位数号码。处理时只取其中的数字，两两成对，整理为每行十注"},
+    {"edtFundusB", -1, "大底 B：两位数号码。处理时只取其中的数字，两两成对，整理为每行十注"},
+    {"rgFundusJoinAnd", 0, "交集：两组大底都有的号码"},
+    {"rgFundusJoinAnd", 1, "合并：任一组大底有的号码"},
+    {"rgFundusJoinAnd", 2, "互斥：只在其中一组大底里的号码"},
+    {"rgFundusJoinAnd", 3, "大底 A 有、大底 B 没有的号码"},
+    {"rgFundusJoinAnd", 4, "大底 B 有、大底 A 没有的号码"},
+    {"btnFundusJoinAnd", -1, "按所选方式合并大底 A 与 B，结果显示在右边"},
+};
+
+// The class that one character of a pattern item names: a route digit or a class word.
+QString digitClass(QChar c)
+{
+    if (c.isDigit())
+        return QString(c) + QStringLiteral("路");
+    return QString(c) + QStringLiteral("数");
+}
+
+// "十位奇数，个位偶数" for a positional item, "一位大数、一位小数，不分十位个位" for an
+// unordered one.
+QString patternItemToolTip(const QString &caption, bool positional)
+{
+    const QString first = digitClass(caption.at(0));
+    const QString second = digitClass(caption.at(1));
+    if (positional)
+        return QStringLiteral("十位%1，个位%2").arg(first, second);
+    if (first == second)
+        return QStringLiteral("两位都是%1").arg(first);
+    return QStringLiteral("一位%1、一位%2，不分十位个位").arg(first, second);
+}
 
 // Value classes of the quick-select items, from the shared digit classes; the ranges and the
 // listed sets are what their captions print.
@@ -402,6 +485,23 @@ int below(const QWidget *widget)
     return widget->geometry().bottom() + 1 + groupGap;
 }
 
+// A message box is as wide as its text, and a short message leaves too little room for the
+// application title in its caption, which the title bar then cuts. Widens the box so the title
+// fits beside the icon and the close button.
+void keepCaptionWhole(QMessageBox &box)
+{
+    const QFont captionFont = QApplication::font("QMdiSubWindowTitleBar");
+    const int titleWidth = QFontMetrics(captionFont).horizontalAdvance(box.windowTitle());
+    // Room for the window icon, the close button and the caption's margins.
+    constexpr int titleBarExtras = 120;
+    auto *layout = qobject_cast<QGridLayout *>(box.layout());
+    if (!layout)
+        return;
+    layout->addItem(
+        new QSpacerItem(titleWidth + titleBarExtras, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        layout->rowCount(), 0, 1, layout->columnCount());
+}
+
 } // namespace
 
 TFrmTSFilter::TFrmTSFilter(QWidget *parent)
@@ -443,7 +543,45 @@ void TFrmTSFilter::createUi()
     createResultPanel();
     createStatusBar();
     m_widgets.pcFilter->setCurrentIndex(0);
+    createToolTips();
     createConnections();
+}
+
+void TFrmTSFilter::createToolTips()
+{
+    for (const ToolTipRow &row : toolTips) {
+        auto *control = findChild<QWidget *>(QString::fromUtf8(row.control));
+        Q_ASSERT_X(control, "createToolTips", row.control);
+        const QString text = QString::fromUtf8(row.text);
+        if (row.item < 0)
+            control->setToolTip(text);
+        else if (auto *group = qobject_cast<ItemGroup *>(control))
+            group->setItemToolTip(row.item, text);
+    }
+    for (const auto &[rows, positional] :
+         {std::pair{std::span<const PatternGroupRow>(modalityAGroups), true},
+          std::pair{std::span<const PatternGroupRow>(modalityBGroups), false}}) {
+        for (const PatternGroupRow &row : rows) {
+            CheckGroup *group = checkGroup(QStringLiteral("cg") + QString::fromUtf8(row.name));
+            for (int i = 0; i < group->count(); ++i) {
+                if (group->itemToolTip(i).isEmpty())
+                    group->setItemToolTip(i, patternItemToolTip(group->itemText(i), positional));
+            }
+        }
+    }
+    for (const char *name : {"cgSumResidueOpposite", "cgSpanOpposite"}) {
+        CheckGroup *group = checkGroup(QString::fromUtf8(name));
+        group->setToolTip(QStringLiteral("对应码：相差 5 的两个数字是一对，0 与 5、1 与 6、2 与 7、"
+                                         "3 与 8、4 与 9"));
+        for (int i = 0; i < group->count(); ++i)
+            group->setItemToolTip(i, QStringLiteral("勾选或取消 %1 和 %2").arg(i).arg(i + 5));
+    }
+    for (RadioGroup *keepSwitch : std::as_const(m_radioGroups)) {
+        if (keepSwitch == m_widgets.rgFundusJoinAnd)
+            continue;
+        keepSwitch->setItemToolTip(0, QStringLiteral("保留：只留下命中所勾选项（所填数字）的号码"));
+        keepSwitch->setItemToolTip(1, QStringLiteral("排除：去掉命中所勾选项（所填数字）的号码"));
+    }
 }
 
 QFrame *TFrmTSFilter::addPage(const QString &caption, const QString &pageName,
@@ -885,7 +1023,7 @@ void TFrmTSFilter::createResultPanel()
     m_widgets.edtResultCount->setGeometry(4, 366, 221, 22);
 
     addButton(panel, QStringLiteral("btnFilter"), QStringLiteral("缩水"), QRect(4, 392, 70, 25))
-        ->setToolTip(QStringLiteral("按各页的条件缩水（F5）"));
+        ->setToolTip(QStringLiteral("按各页的条件缩水（F5 或 Ctrl+Enter）"));
     m_widgets.btnCopy = new MenuButton(QStringLiteral("复制"), panel);
     m_widgets.btnCopy->setObjectName(QStringLiteral("btnCopy"));
     m_widgets.btnCopy->setAccessibleName(QStringLiteral("复制"));
@@ -942,13 +1080,17 @@ void TFrmTSFilter::createConnections()
     connect(m_widgets.mnuCopyToA, &QAction::triggered, this, &TFrmTSFilter::mnuCopyToAClick);
     connect(m_widgets.mnuCopyToB, &QAction::triggered, this, &TFrmTSFilter::mnuCopyToBClick);
 
-    // Keys that work wherever the focus is, the result panel included: F5 runs the filter, and
-    // the page control's own keys switch tabs, wrapping round at either end.
+    // Keys that work wherever the focus is, the result panel included: F5 and Ctrl+Enter run
+    // the filter, and the page control's own keys switch tabs, wrapping round at either end.
     const auto addShortcut = [this](const QKeySequence &keys, auto action) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
     };
-    addShortcut(QKeySequence(Qt::Key_F5),
-                [this] { m_buttons.value(QStringLiteral("btnFilter"))->click(); });
+    // Ctrl+Enter too, except in a memo, where it starts a new line.
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Return),
+          QKeySequence(Qt::CTRL | Qt::Key_Enter),
+          QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Enter))})
+        addShortcut(keys, [this] { m_buttons.value(QStringLiteral("btnFilter"))->click(); });
     const auto switchTab = [this](int step) {
         const int count = m_widgets.pcFilter->count();
         m_widgets.pcFilter->setCurrentIndex((m_widgets.pcFilter->currentIndex() + step + count) %
@@ -1014,6 +1156,7 @@ void TFrmTSFilter::showFilterResult(const engine::FilterResult &result)
         QMessageBox box(QMessageBox::Critical, applicationTitle(),
                         fromCodePage(result.error->message()), QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("msgError"));
+        keepCaptionWhole(box);
         box.exec();
         return;
     }

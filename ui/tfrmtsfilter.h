@@ -112,6 +112,7 @@ private:
     void createFundusTab();
     void createResultPanel();
     void createStatusBar();
+    void createToolTips();
     void createConnections();
 
     QFrame *addPage(const QString &caption, const QString &pageName, const QString &panelName);

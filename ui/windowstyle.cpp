@@ -8,6 +8,8 @@
 #include <QStyleOption>
 #include <QTabBar>
 
+#include <memory>
+
 WindowStyle::WindowStyle()
     : QProxyStyle(nullptr)
 {}
@@ -25,6 +27,52 @@ QSize WindowStyle::sizeFromContents(ContentsType type, const QStyleOption *optio
             result.setHeight(tabHeight);
     }
     return result;
+}
+
+QRect WindowStyle::subElementRect(SubElement element, const QStyleOption *option,
+                                  const QWidget *widget) const
+{
+    // Under a tab strip along the top, the page is what the strip leaves, less the frame.
+    const auto *frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame *>(option);
+    if (element == SE_TabWidgetTabContents && frame &&
+        (frame->shape == QTabBar::RoundedNorth || frame->shape == QTabBar::TriangularNorth)) {
+        constexpr int frameWidth = 2;
+        return QRect(frame->rect.left() + frameWidth,
+                     frame->rect.top() + frame->tabBarSize.height() + frameWidth,
+                     frame->rect.width() - 2 * frameWidth,
+                     frame->rect.height() - frame->tabBarSize.height() - 2 * frameWidth);
+    }
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+void WindowStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                              const QWidget *widget) const
+{
+    // Tabs and push buttons: the caption with the dotted mark round it while the control has
+    // the focus, however the focus came.
+    QRect markAround;
+    if (element == CE_TabBarTabLabel && (option->state & State_HasFocus))
+        markAround = subElementRect(SE_TabBarTabText, option, widget).adjusted(-3, 1, 3, -1);
+    else if (element == CE_PushButtonLabel && (option->state & State_HasFocus))
+        markAround = option->rect.adjusted(1, 1, -1, -1);
+    if (markAround.isNull()) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    std::unique_ptr<QStyleOption> copy;
+    if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option))
+        copy = std::make_unique<QStyleOptionTab>(*tab);
+    else if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option))
+        copy = std::make_unique<QStyleOptionButton>(*button);
+    else
+        copy = std::make_unique<QStyleOption>(*option);
+    copy->state &= ~State_HasFocus;
+    QProxyStyle::drawControl(element, copy.get(), painter, widget);
+
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(*option);
+    focus.rect = markAround;
+    proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
 }
 
 void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,

@@ -4,7 +4,8 @@
 #include <QProxyStyle>
 
 /// The platform's style with the window's own measures and marks on top:
-///   - the tab strip is 20 pixels high, so each page has its full height;
+///   - the tab strip is 20 pixels high and a page fills its pane but for a 2-pixel frame, so
+///     each page has its full 561 x 401 pixels;
 ///   - a dotted focus mark on whatever has the focus (tabs, items, buttons), shown always, not
 ///     only after the keyboard was used;
 ///   - panel and group-box frames snapped to whole device pixels, so that no edge vanishes at a
@@ -23,4 +24,8 @@ public:
                            const QWidget *widget) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override;
+    QRect subElementRect(SubElement element, const QStyleOption *option,
+                         const QWidget *widget) const override;
 };

@@ -38,7 +38,7 @@ private:
 
 } // namespace
 
-void quitAfterFirstPaint(QWidget *window)
+void exitAfterFirstPaint(QWidget *window)
 {
     window->installEventFilter(new FirstPaintWatcher(window));
 }

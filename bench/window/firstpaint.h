@@ -5,4 +5,4 @@ class QWidget;
 
 /// Ends the process once the window has been painted for the first time: the paint that
 /// follows its first expose has reached the screen (or the offscreen buffer).
-void quitAfterFirstPaint(QWidget *window);
+void exitAfterFirstPaint(QWidget *window);

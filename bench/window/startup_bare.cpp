@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     layout->addWidget(new QPushButton(QStringLiteral("缩水"), &window));
-    quitAfterFirstPaint(&window);
+    exitAfterFirstPaint(&window);
     window.show();
     return app.exec();
 }

@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const std::unique_ptr<TFrmTSFilter> window = startUp();
-    quitAfterFirstPaint(window.get());
+    exitAfterFirstPaint(window.get());
     window->show();
     return app.exec();
 }

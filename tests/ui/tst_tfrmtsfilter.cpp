@@ -6,6 +6,7 @@
 #include "ui/startup.h"
 #include "ui/tfrmtsfilter.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -204,6 +205,13 @@ private slots:
     void combineBases();
     void keyboard();
     void windowKeys();
+    void ctrlEnter_data();
+    void ctrlEnter();
+    void tabGeometry();
+    void focusMarks_data();
+    void focusMarks();
+    void toolTipsExplain_data();
+    void toolTipsExplain();
     void editMenusInChinese_data();
     void editMenusInChinese();
     void nothingClipped();
@@ -367,6 +375,7 @@ void TstTFrmTSFilter::previousDrawError()
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QString buttonText;
+    int width = 0;
     // The box is modal: look at it and close it from inside its own event loop.
     QTimer::singleShot(0, this, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
@@ -375,6 +384,7 @@ void TstTFrmTSFilter::previousDrawError()
             icon = box->icon();
             buttons = box->standardButtons();
             buttonText = box->button(QMessageBox::Ok)->text();
+            width = box->width();
             box->accept();
         }
     });
@@ -385,6 +395,10 @@ void TstTFrmTSFilter::previousDrawError()
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(buttonText, QStringLiteral("确定"));
+    // Wide enough for the whole caption beside the title bar's icon and button.
+    const int captionWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+                                 .horizontalAdvance(QStringLiteral("Belvor二星选号工具[免费版]"));
+    QVERIFY2(width >= captionWidth + 100, qPrintable(QString::number(width)));
     QCOMPARE(text(window.get(), QStringLiteral("edtResult")), resultText(range(30, 39)));
     QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), countLine(10));
 
@@ -803,6 +817,135 @@ void TstTFrmTSFilter::windowKeys()
                 .contains(QStringLiteral("F5")));
 }
 
+void TstTFrmTSFilter::ctrlEnter_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<bool>("filters"); // else the control keeps the key: a new line
+    QTest::newRow("check group") << "cgDecade" << false << true;
+    QTest::newRow("edit") << "edtPreHM" << false << true;
+    QTest::newRow("edit, keypad") << "edtSummation" << true << true;
+    QTest::newRow("result memo") << "edtResult" << false << true;
+    QTest::newRow("button") << "btnClear" << false << true;
+    QTest::newRow("memo") << "edtJunkA" << false << false;
+    QTest::newRow("memo, keypad") << "edtFundusB" << true << false;
+}
+
+void TstTFrmTSFilter::ctrlEnter()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, keypad);
+    QFETCH(bool, filters);
+    const auto window = openWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *target = ::control<QWidget>(window.get(), control);
+    bringToFront(window.get(), target);
+    auto *memo = qobject_cast<Memo *>(target);
+    if (memo && !memo->isReadOnly())
+        typeText(memo, QStringLiteral("12"));
+    target->setFocus();
+    QTest::keyClick(target, keypad ? Qt::Key_Enter : Qt::Key_Return,
+                    Qt::ControlModifier | (keypad ? Qt::KeypadModifier : Qt::NoModifier));
+
+    QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")),
+             filters ? countLine(100) : QString());
+    if (memo && !memo->isReadOnly())
+        QCOMPARE(memo->toPlainText(), QStringLiteral("12\n"));
+}
+
+// The tab strip is 20 pixels high and every page has the full 561 x 401 pixels.
+void TstTFrmTSFilter::tabGeometry()
+{
+    const auto window = openWindow();
+    auto *tabs = control<QTabWidget>(window.get(), QStringLiteral("pcFilter"));
+    QCOMPARE(tabs->size(), QSize(565, 425));
+    QCOMPARE(tabs->tabBar()->height(), 20);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QCOMPARE(tabs->widget(tab)->size(), QSize(561, 401));
+    }
+}
+
+// Focus shows: a control with the focus is drawn differently from the same control without it.
+void TstTFrmTSFilter::focusMarks_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("tab strip") << "pcFilter";
+    QTest::newRow("check group") << "cgDecade";
+    QTest::newRow("keep/exclude switch") << "rgDecade";
+    QTest::newRow("button") << "btnDanClear";
+    QTest::newRow("menu button") << "btnCopy";
+}
+
+void TstTFrmTSFilter::focusMarks()
+{
+    QFETCH(QString, control);
+    const auto window = openWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QWidget *target = ::control<QWidget>(window.get(), control);
+    if (auto *tabs = qobject_cast<QTabWidget *>(target))
+        target = tabs->tabBar();
+    ::control<QWidget>(window.get(), QStringLiteral("edtPreHM"))->setFocus();
+    const QImage without = target->grab().toImage();
+    target->setFocus(Qt::MouseFocusReason);
+    QVERIFY(target->hasFocus());
+    const QImage with = target->grab().toImage();
+    QVERIFY(with != without);
+}
+
+void TstTFrmTSFilter::toolTipsExplain_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("item"); // -1: the control's own tooltip
+    QTest::addColumn<QString>("words");
+    QTest::newRow("假对") << "cgModalityBType" << 1 << "对应码";
+    QTest::newRow("假连") << "cgModalityBType" << 3 << "跨度 6";
+    QTest::newRow("杂号") << "cgModalityBType" << 4 << "其余";
+    QTest::newRow("positional item") << "cgModalityAJO" << 1 << "十位偶数，个位奇数";
+    QTest::newRow("unordered item") << "cgModalityBDZX" << 1 << "一位大数、一位小数";
+    QTest::newRow("大中小") << "cgModalityBDZX" << -1 << "中 3 4 5 6";
+    QTest::newRow("分类一") << "cgSumGroupA" << -1 << "分类一";
+    QTest::newRow("三分区") << "cgSumGroupC" << -1 << "不重叠";
+    QTest::newRow("对应码 group") << "cgSpanOpposite" << -1 << "0 与 5";
+    QTest::newRow("对应码 item") << "cgSumResidueOpposite" << 2 << "2 和 7";
+    QTest::newRow("合尾") << "cgSumResidue" << -1 << "个位数";
+    QTest::newRow("总和差（和）") << "edtSummation" << -1 << "不重复的偶数字";
+    QTest::newRow("对码和") << "edtOppositeSum" << -1 << "0–8";
+    QTest::newRow("junk compounds") << "edtJunkA" << -1 << "123/45";
+    QTest::newRow("junk lists") << "edtJunkB" << -1 << "12,34,56";
+    QTest::newRow("previous draw") << "edtPreHM" << -1 << "五位";
+    QTest::newRow("base operation") << "rgFundusJoinAnd" << 2 << "只在其中一组";
+    QTest::newRow("keep") << "rgSpan" << 0 << "只留下";
+}
+
+// The jargon is explained where it stands, and assistive technology reads the same text as the
+// description; the captions stay as they are.
+void TstTFrmTSFilter::toolTipsExplain()
+{
+    QFETCH(QString, control);
+    QFETCH(int, item);
+    QFETCH(QString, words);
+    const auto window = openWindow();
+    QWidget *target = ::control<QWidget>(window.get(), control);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(target);
+    QVERIFY(accessible);
+    QString tip;
+    if (item < 0) {
+        tip = target->toolTip();
+    } else {
+        auto *group = qobject_cast<ItemGroup *>(target);
+        QVERIFY(group);
+        tip = group->itemToolTip(item);
+        accessible = accessible->child(item);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), group->itemText(item));
+    }
+    QVERIFY2(tip.contains(words), qPrintable(tip));
+    QCOMPARE(accessible->text(QAccessible::Description), tip);
+}
+
 void TstTFrmTSFilter::editMenusInChinese_data()
 {
     QTest::addColumn<QString>("control");
@@ -906,7 +1049,7 @@ void TstTFrmTSFilter::nothingClipped()
     QList<QWidget *> captioned;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) ||
-            qobject_cast<QLineEdit *>(w))
+            qobject_cast<QLineEdit *>(w) || qobject_cast<ItemGroup *>(w))
             captioned << w;
     }
     for (QWidget *w : captioned) {
