@@ -108,6 +108,14 @@ def main():
                            ("page tab", "大底集合")]:
             check(find(frame, role, name) is not None, f"{role} {name!r} found")
 
+        # Tooltips that explain the jargon reach a screen reader as descriptions, item by item.
+        for role, name, words in [("check box", "假对", "对应码"), ("text", "上期五星", "五位"),
+                                  ("text", "垃圾组合A", "123/45"), ("frame", "和值 三分区", "不重叠")]:
+            node = find(frame, role, name)
+            check(node is not None and words in node.description,
+                  f"{role} {name!r} describes itself: "
+                  f"{node.description if node is not None else None!r}")
+
         press(items[3])
         wait_for(lambda: items[3].getState().contains(pyatspi.STATE_CHECKED), "item 3 ticked")
         press(find(frame, "push button", "缩水"))
