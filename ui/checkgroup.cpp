@@ -5,7 +5,6 @@ CheckGroup::CheckGroup(const QString &label, const QStringList &items, int colum
     : ItemGroup(Mark::Check, label, items, columns, parent)
 {
     setFramed(true);
-    setAccessibleName(label);
     // The change signal fires only on a real change, from a click or from code, and at once:
     // exactly what the quick-select groups and the clear commands rely on.
     connect(this, &ItemGroup::itemToggled, this, &CheckGroup::itemStateChanged);
@@ -21,9 +20,12 @@ QList<bool> CheckGroup::checkedStates() const
 
 void CheckGroup::setCornerWidget(QWidget *widget)
 {
-    widget->setParent(this);
+    // A child made for this group shows with it; only a widget moved here needs showing.
+    if (widget->parentWidget() != this) {
+        widget->setParent(this);
+        widget->show();
+    }
     m_corner = widget;
-    widget->show();
     updateGeometry();
 }
 

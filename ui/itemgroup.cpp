@@ -140,6 +140,14 @@ public:
         }
     }
 
+    QString text(QAccessible::Text t) const override
+    {
+        // A group is known by its row label unless it was given a name of its own.
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return group()->label();
+        return QAccessibleWidget::text(t);
+    }
+
     int childCount() const override { return itemCount() + QAccessibleWidget::childCount(); }
     QAccessibleInterface *child(int index) const override
     {
@@ -511,6 +519,9 @@ void ItemGroup::paintEvent(QPaintEvent *)
         const QRect item = itemRect(i);
         QStyleOptionButton mark;
         mark.initFrom(this);
+        // No style object: styles that animate a control's state changes keep that state on
+        // the object, and the items of one group would pass for one control changing state.
+        mark.styleObject = nullptr;
         mark.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
         mark.state |= isOn(i) ? QStyle::State_On : QStyle::State_Off;
         if (i == m_hovered && isEnabled())

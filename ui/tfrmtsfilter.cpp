@@ -597,7 +597,6 @@ QFrame *TFrmTSFilter::addPage(const QString &caption, const QString &pageName,
     layout->setContentsMargins(0, 0, 0, 0);
     auto *panel = new QFrame(page);
     panel->setObjectName(panelName);
-    panel->setAccessibleName(caption);
     layout->addWidget(panel);
     m_widgets.pcFilter->addTab(page, caption);
     return panel;
@@ -606,9 +605,9 @@ QFrame *TFrmTSFilter::addPage(const QString &caption, const QString &pageName,
 QPushButton *TFrmTSFilter::addButton(QWidget *parent, const QString &name, const QString &caption,
                                      const QRect &geometry)
 {
+    // Assistive technology names a button by its caption.
     auto *button = new PushButton(caption, parent);
     button->setObjectName(name);
-    button->setAccessibleName(caption);
     button->setGeometry(geometry);
     m_buttons.insert(name, button);
     return button;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The check group's change signal: once per real change, by click or by code, never for a no-op.
+// The check group's change signal: once per real change, by click or by code, never for a no-op;
+// and the marks of check and radio items as they are drawn.
 #include "ui/checkgroup.h"
+#include "ui/radiogroup.h"
 
 #include <QTest>
 
@@ -11,6 +13,7 @@ class TstCheckGroup : public QObject
 private slots:
     void changes_data();
     void changes();
+    void marksShowState();
 };
 
 void TstCheckGroup::changes_data()
@@ -59,6 +62,31 @@ void TstCheckGroup::changes()
     QCOMPARE(group.checkedStates(), states);
     QCOMPARE(group.count(), 3);
     QCOMPARE(group.label(), QStringLiteral("大中小"));
+}
+
+// Each item's mark shows its own state: a chosen and an unchosen radio item look different, and
+// swap when the choice moves; the same for check items.
+void TstCheckGroup::marksShowState()
+{
+    RadioGroup radio({QStringLiteral("保留"), QStringLiteral("排除")}, 2);
+    CheckGroup check(QStringLiteral("大中小"), {"大数", "中数", "小数"}, 4);
+    for (QWidget *group : {static_cast<QWidget *>(&radio), static_cast<QWidget *>(&check)}) {
+        group->resize(group->sizeHint());
+        group->show();
+        QVERIFY(QTest::qWaitForWindowExposed(group));
+    }
+    check.setChecked(0, true);
+    const auto mark = [](ItemGroup &group, int index) {
+        const QRect item = group.itemRect(index);
+        return group.grab(QRect(item.left(), item.top(), 12, item.height())).toImage();
+    };
+    QVERIFY(mark(radio, 0) != mark(radio, 1));
+    QVERIFY(mark(check, 0) != mark(check, 1));
+    const QImage chosen = mark(radio, 0);
+    const QImage unchosen = mark(radio, 1);
+    radio.select(1);
+    QCOMPARE(mark(radio, 1), chosen);
+    QCOMPARE(mark(radio, 0), unchosen);
 }
 
 QTEST_MAIN(TstCheckGroup)
