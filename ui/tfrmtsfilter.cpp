@@ -513,6 +513,11 @@ TFrmTSFilter::TFrmTSFilter(QWidget *parent)
     setWindowTitle(windowCaption);
     setWindowIcon(appIcon());
     setFont(windowFont());
+    // The window and its pages in the button face, which some platforms' window colour is not.
+    QPalette face = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        face.setColor(group, QPalette::Window, face.color(group, QPalette::Button));
+    setPalette(face);
     createUi();
     setFixedSize(clientSize);
     move(startPosition);
@@ -590,8 +595,8 @@ QFrame *TFrmTSFilter::addPage(const QString &caption, const QString &pageName,
     auto *page = new QWidget;
     page->setObjectName(pageName);
     page->setAccessibleName(caption);
-    // The page in the button face like the rest of the window, not in the lighter colour that
-    // some styles give a tab's pane.
+    // The page in the window's button face, not in the lighter colour that some styles give a
+    // tab's pane.
     page->setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);

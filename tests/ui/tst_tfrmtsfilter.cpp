@@ -854,7 +854,8 @@ void TstTFrmTSFilter::ctrlEnter()
         QCOMPARE(memo->toPlainText(), QStringLiteral("12\n"));
 }
 
-// The tab strip is 20 pixels high and every page has the full 561 x 401 pixels.
+// The tab strip is 20 pixels high and every page has the full 561 x 401 pixels, in the button
+// face.
 void TstTFrmTSFilter::tabGeometry()
 {
     const auto window = openWindow();
@@ -864,6 +865,10 @@ void TstTFrmTSFilter::tabGeometry()
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
         QCOMPARE(tabs->widget(tab)->size(), QSize(561, 401));
+        // Filled in the button face, as the window is.
+        QVERIFY(tabs->widget(tab)->autoFillBackground());
+        QCOMPARE(tabs->widget(tab)->palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::Button));
     }
 }
 
