@@ -12,6 +12,7 @@
 
 WindowStyle::WindowStyle()
     : QProxyStyle(nullptr)
+    , m_fusion(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
 {}
 
 QSize WindowStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
@@ -101,6 +102,19 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
                 drawEdges(*painter, option->rect, dark, light);
             else
                 drawEdges(*painter, option->rect, light, dark);
+            return;
+        }
+        break;
+    case PE_FrameTabWidget:
+        // Fusion strokes the pane's edges as lines, and the raster engine splits a line as tall
+        // as a page across threads, which costs more to start than the line; filled edges do
+        // not. The pane's raised edge in two tones, as classic tab pages have it.
+        if (m_fusion) {
+            const QPalette &palette = option->palette;
+            drawEdges(*painter, option->rect, palette.color(QPalette::Light),
+                      palette.color(QPalette::Dark));
+            drawEdges(*painter, option->rect.adjusted(1, 1, -1, -1),
+                      palette.color(QPalette::Midlight), palette.color(QPalette::Mid));
             return;
         }
         break;

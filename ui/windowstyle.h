@@ -28,4 +28,7 @@ public:
                      const QWidget *widget) const override;
     QRect subElementRect(SubElement element, const QStyleOption *option,
                          const QWidget *widget) const override;
+
+private:
+    bool m_fusion = false; ///< the platform's style is Fusion
 };
