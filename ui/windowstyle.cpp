@@ -8,8 +8,6 @@
 #include <QStyleOption>
 #include <QTabBar>
 
-#include <memory>
-
 WindowStyle::WindowStyle()
     : QProxyStyle(nullptr)
     , m_fusion(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
@@ -60,15 +58,18 @@ void WindowStyle::drawControl(ControlElement element, const QStyleOption *option
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    std::unique_ptr<QStyleOption> copy;
+    // The caption without the base style's own mark, which some styles draw only after the
+    // keyboard was used.
+    const auto drawWithoutFocus = [&](auto copy) {
+        copy.state &= ~State_HasFocus;
+        QProxyStyle::drawControl(element, &copy, painter, widget);
+    };
     if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option))
-        copy = std::make_unique<QStyleOptionTab>(*tab);
+        drawWithoutFocus(*tab);
     else if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option))
-        copy = std::make_unique<QStyleOptionButton>(*button);
+        drawWithoutFocus(*button);
     else
-        copy = std::make_unique<QStyleOption>(*option);
-    copy->state &= ~State_HasFocus;
-    QProxyStyle::drawControl(element, copy.get(), painter, widget);
+        QProxyStyle::drawControl(element, option, painter, widget);
 
     QStyleOptionFocusRect focus;
     focus.QStyleOption::operator=(*option);
