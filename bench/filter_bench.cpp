@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Filter runs: every condition active, and junk memos pasted from elsewhere.
+#include "bench/allocationcount.h"
 #include "engine/filterrun.h"
 #include "engine/resulttext.h"
 
@@ -63,11 +64,14 @@ std::string junkMemo(std::size_t bytes, bool compounds)
 void BM_FilterEveryCondition(benchmark::State &state)
 {
     const FilterInputs inputs = everyConditionActive();
+    const long long allocationsBefore = allocationCount();
     for (auto _ : state) {
         FilterResult result = runFilter(inputs);
         std::string text = resultText(result.survivors);
         benchmark::DoNotOptimize(text);
     }
+    state.counters["allocs_per_run"] = benchmark::Counter(
+        double(allocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FilterEveryCondition);
 
