@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 namespace engine {
 
@@ -14,7 +15,7 @@ namespace {
 
 // Whether the entry reads as a signed 32-bit decimal integer: an optional sign, then
 // digits only (leading zeros allowed), the value within range.
-bool readsAsInteger(const std::string &entry)
+bool readsAsInteger(std::string_view entry)
 {
     std::size_t p = 0;
     bool negative = false;
@@ -39,26 +40,44 @@ bool readsAsInteger(const std::string &entry)
 
 } // namespace
 
-bool FilterRun::TestPreHM(int n)
+PreviousDraw readPreviousDraw(std::string_view entry)
 {
-    const std::string &entry = m_inputs.preHM;
+    PreviousDraw draw;
     // Entries it cannot use leave the condition inactive.
     if (entry.empty() || !readsAsInteger(entry))
-        return true;
+        return draw;
 
     int digits[5];
     for (std::size_t i = 0; i < 5; ++i) {
         if (i >= entry.size() || !isDigit(entry[i])) {
             // An integer that is not five leading digits ("1234", "-1234"): converting its
             // first five characters digit by digit fails on this one, and that ends the run.
-            m_error = ConversionError{i < entry.size() ? std::string(1, entry[i]) : std::string()};
-            return true;
+            draw.use = PreviousDraw::Use::Error;
+            draw.error.offending = i < entry.size() ? std::string(1, entry[i]) : std::string();
+            return draw;
         }
         digits[i] = entry[i] - '0';
     }
-    const int previousTail = (digits[0] + digits[1] + digits[2] + digits[3] + digits[4]) % 10;
-    const int tail = sumTail(n / 10, n % 10);
-    return tail != previousTail && tail != digits[0];
+    draw.use = PreviousDraw::Use::Digits;
+    draw.tail = (digits[0] + digits[1] + digits[2] + digits[3] + digits[4]) % 10;
+    draw.first = digits[0];
+    return draw;
+}
+
+bool FilterRun::TestPreHM(int n)
+{
+    switch (m_previousDraw.use) {
+    case PreviousDraw::Use::None:
+        break;
+    case PreviousDraw::Use::Error:
+        m_error = m_previousDraw.error;
+        break;
+    case PreviousDraw::Use::Digits: {
+        const int tail = sumTail(n / 10, n % 10);
+        return tail != m_previousDraw.tail && tail != m_previousDraw.first;
+    }
+    }
+    return true;
 }
 
 } // namespace engine
