@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Filter runs: every condition active, and junk memos pasted from elsewhere.
+#include "bench/allocationcount.h"
 #include "engine/filterrun.h"
 #include "engine/resulttext.h"
 
@@ -29,6 +30,24 @@ FilterInputs everyConditionActive()
     inputs.oppositeDiff = {"13", Switch::Keep};
     inputs.junkA = "12/34\n5/6789\n";
     inputs.junkB = "11,22,33,44\n";
+    inputs.preHM = "12345";
+    return inputs;
+}
+
+// Every condition active and passing almost every number, so each number is asked of all
+// eighteen: only the junk compound and the previous draw (the last two) remove any.
+FilterInputs everyConditionAsked()
+{
+    FilterInputs inputs;
+    for (int g = 0; g < groupCount; ++g)
+        inputs.groups[static_cast<std::size_t>(g)].checked.assign(
+            static_cast<std::size_t>(groupItemCount(Group(g))), true);
+    inputs.summation = "02468";
+    inputs.difference = "02468";
+    inputs.oppositeSum = {"012345678", Switch::Keep};
+    inputs.oppositeDiff = {"01234", Switch::Keep};
+    inputs.junkA = "12/34\n";
+    inputs.junkB = "ab,cd\n";
     inputs.preHM = "12345";
     return inputs;
 }
@@ -63,13 +82,30 @@ std::string junkMemo(std::size_t bytes, bool compounds)
 void BM_FilterEveryCondition(benchmark::State &state)
 {
     const FilterInputs inputs = everyConditionActive();
+    const long long allocationsBefore = allocationCount();
     for (auto _ : state) {
         FilterResult result = runFilter(inputs);
         std::string text = resultText(result.survivors);
         benchmark::DoNotOptimize(text);
     }
+    state.counters["allocs_per_run"] = benchmark::Counter(
+        double(allocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FilterEveryCondition);
+
+void BM_FilterEveryConditionAsked(benchmark::State &state)
+{
+    const FilterInputs inputs = everyConditionAsked();
+    const long long allocationsBefore = allocationCount();
+    for (auto _ : state) {
+        FilterResult result = runFilter(inputs);
+        std::string text = resultText(result.survivors);
+        benchmark::DoNotOptimize(text);
+    }
+    state.counters["allocs_per_run"] = benchmark::Counter(
+        double(allocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FilterEveryConditionAsked);
 
 void BM_FilterJunkLists(benchmark::State &state)
 {

@@ -3,9 +3,8 @@
 // and the group's keep/exclude switch decides what a hit means.
 #include "engine/digits.h"
 #include "engine/filterrun_p.h"
-#include "engine/text.h"
 
-#include <string>
+#include <algorithm>
 
 namespace engine {
 
@@ -20,57 +19,44 @@ int units(int n)
     return n % 10;
 }
 
-bool checkedItem(const GroupInput &group, int item)
+// The unordered patterns sort a two-character key and take the item whose caption equals it.
+// With the characters '0' to '2' the sorted key is (smaller, larger); these tables give the
+// item of each such key, by 3 x smaller + larger (keys with smaller > larger never occur).
+//   routes: captions "01" "02" "12" "00" "11" "22"
+constexpr int routeItemOfKey[9] = {3, 0, 1, -1, 4, 2, -1, -1, 5};
+//   big/middle/small, class characters big '0', middle '1', small '2', which sort into the
+//   caption order big, middle, small: keys "00" "02" "01" "11" "12" "22", so 27 and 72 both
+//   give "02", "大小".
+constexpr int sizeItemOfKey[9] = {0, 2, 1, -1, 3, 4, -1, -1, 5};
+
+int unorderedItem(const int (&itemOfKey)[9], int a, int b)
 {
-    return static_cast<std::size_t>(item) < group.checked.size() &&
-           group.checked[static_cast<std::size_t>(item)];
+    return itemOfKey[3 * std::min(a, b) + std::max(a, b)];
 }
 
-// The item whose caption equals the sorted two-character key; the last item takes the rest.
-int itemOfKey(const std::string &key, std::initializer_list<const char *> captions)
-{
-    int index = 0;
-    for (const char *caption : captions) {
-        if (key == caption)
-            return index;
-        ++index;
-    }
-    return index;
-}
-
-char digitChar(int d)
-{
-    return static_cast<char>('0' + d);
-}
-
-char sizeClassChar(int d)
+int sizeClassIndex(int d)
 {
     switch (sizeClass(d)) {
     case SizeClass::Big:
-        return '0';
+        return 0;
     case SizeClass::Middle:
-        return '1';
+        return 1;
     case SizeClass::Small:
         break;
     }
-    return '2';
+    return 2;
 }
 
 } // namespace
 
-bool FilterRun::testGroup(Group group, bool hit)
+bool FilterRun::testGroup(Group group, ItemSet items)
 {
-    const int slot = static_cast<int>(group);
+    const auto g = static_cast<std::size_t>(group);
     if (firstNumberPass())
-        CheckGroupActive(group, slot);
-    if (!m_activeFlags[static_cast<std::size_t>(slot)])
+        CheckGroupActive(group, static_cast<int>(group));
+    if (!m_activeFlags[g])
         return true;
-    return switched(hit, m_inputs.group(group).mode);
-}
-
-bool FilterRun::testItem(Group group, int item)
-{
-    return testGroup(group, checkedItem(m_inputs.group(group), item));
+    return switched((m_checkedItems[g] & items) != 0, m_inputs.group(group).mode);
 }
 
 bool FilterRun::TestDecade(int n)
@@ -86,8 +72,7 @@ bool FilterRun::TestEntries(int n)
 bool FilterRun::TestDan(int n)
 {
     // The floating banker hits when either digit's item is checked.
-    const GroupInput &input = m_inputs.group(Group::Dan);
-    return testGroup(Group::Dan, checkedItem(input, tens(n)) || checkedItem(input, units(n)));
+    return testGroup(Group::Dan, ItemSet{1} << tens(n) | ItemSet{1} << units(n));
 }
 
 bool FilterRun::TestModalityARoute(int n)
@@ -115,17 +100,14 @@ bool FilterRun::TestModalityAZH(int n)
 
 bool FilterRun::TestModalityBRoute(int n)
 {
-    const std::string key =
-        SortChars(std::string{digitChar(route(tens(n))), digitChar(route(units(n)))});
-    return testItem(Group::ModalityBRoute, itemOfKey(key, {"01", "02", "12", "00", "11"}));
+    return testItem(Group::ModalityBRoute,
+                    unorderedItem(routeItemOfKey, route(tens(n)), route(units(n))));
 }
 
 bool FilterRun::TestModalityBDZX(int n)
 {
-    // Class characters big '0', middle '1', small '2' sort into the caption order
-    // big, middle, small: 27 and 72 both give "02", "大小".
-    const std::string key = SortChars(std::string{sizeClassChar(tens(n)), sizeClassChar(units(n))});
-    return testItem(Group::ModalityBDZX, itemOfKey(key, {"00", "02", "01", "11", "12"}));
+    return testItem(Group::ModalityBDZX, unorderedItem(sizeItemOfKey, sizeClassIndex(tens(n)),
+                                                       sizeClassIndex(units(n))));
 }
 
 bool FilterRun::TestModalityBType(int n)

@@ -3,6 +3,8 @@
 
 #include "engine/text.h"
 
+#include <utility>
+
 namespace engine {
 
 int groupItemCount(Group group)
@@ -25,6 +27,7 @@ FilterRun::FilterRun(const FilterInputs &inputs)
     : m_inputs(inputs)
     , m_summation(inputs.summation)
     , m_difference(inputs.difference)
+    , m_previousDraw(readPreviousDraw(inputs.preHM))
 {}
 
 FilterResult FilterRun::run()
@@ -34,18 +37,17 @@ FilterResult FilterRun::run()
 
     FilterResult result;
     result.activeFlags = m_activeFlags;
-    if (m_summationRewritten)
-        result.summation = m_summation;
-    if (m_differenceRewritten)
-        result.difference = m_difference;
-    result.error = m_error;
-    if (!m_error)
-        result.survivors = m_numberList.items();
+    result.summation = std::move(m_summationRewritten);
+    result.difference = std::move(m_differenceRewritten);
+    result.error = std::move(m_error);
+    if (!result.error)
+        result.survivors = m_numberList.takeItems();
     return result;
 }
 
 void FilterRun::PrepareLists()
 {
+    m_numberList.reserve(100);
     for (int t = 0; t <= 9; ++t)
         for (int u = 0; u <= 9; ++u)
             m_numberList.append(10 * t + u);
@@ -57,23 +59,31 @@ void FilterRun::PrepareLists()
 
 bool FilterRun::passesAll(int n)
 {
-    // Every condition is asked about every number, even after one has failed it: on the
-    // first number that is how each condition learns whether it is active.
-    const bool results[] = {
-        TestDecade(n),       TestEntries(n),
-        TestDan(n),          TestModalityARoute(n),
-        TestModalityAJO(n),  TestModalityADX(n),
-        TestModalityAZH(n),  TestModalityBRoute(n),
-        TestModalityBDZX(n), TestModalityBType(n),
-        TestSum(n),          TestSumResidue(n),
-        TestSpan(n),         TestSummationDifference(n),
-        TestOppositeSum(n),  TestOppositeDiff(n),
-        TestJunk(n),         TestPreHM(n),
-    };
-    for (bool passed : results)
-        if (!passed)
-            return false;
-    return true;
+    // On the first number every condition is asked, even after one has failed it: that is
+    // how each condition learns whether it is active. After it the conditions only answer,
+    // so the first failure decides and the rest need not be asked.
+    if (firstNumberPass()) {
+        const bool results[] = {
+            TestDecade(n),       TestEntries(n),
+            TestDan(n),          TestModalityARoute(n),
+            TestModalityAJO(n),  TestModalityADX(n),
+            TestModalityAZH(n),  TestModalityBRoute(n),
+            TestModalityBDZX(n), TestModalityBType(n),
+            TestSum(n),          TestSumResidue(n),
+            TestSpan(n),         TestSummationDifference(n),
+            TestOppositeSum(n),  TestOppositeDiff(n),
+            TestJunk(n),         TestPreHM(n),
+        };
+        for (bool passed : results)
+            if (!passed)
+                return false;
+        return true;
+    }
+    return TestDecade(n) && TestEntries(n) && TestDan(n) && TestModalityARoute(n) &&
+           TestModalityAJO(n) && TestModalityADX(n) && TestModalityAZH(n) &&
+           TestModalityBRoute(n) && TestModalityBDZX(n) && TestModalityBType(n) && TestSum(n) &&
+           TestSumResidue(n) && TestSpan(n) && TestSummationDifference(n) && TestOppositeSum(n) &&
+           TestOppositeDiff(n) && TestJunk(n) && TestPreHM(n);
 }
 
 void FilterRun::FilterNumbers()
@@ -95,14 +105,22 @@ void FilterRun::FilterNumbers()
 
 bool FilterRun::CheckGroupActive(Group group, int slot)
 {
+    // The one scan of the group in a run: it also notes which items are checked, for the
+    // numbers after the first.
     bool active = false;
-    for (bool checked : m_inputs.group(group).checked)
-        active = active || checked;
+    ItemSet items = 0;
+    const std::vector<bool> &checked = m_inputs.group(group).checked;
+    for (std::size_t i = 0; i < checked.size(); ++i) {
+        active = active || checked[i];
+        if (checked[i] && i < static_cast<std::size_t>(groupItemCount(group)))
+            items |= ItemSet{1} << i;
+    }
+    m_checkedItems[static_cast<std::size_t>(group)] = items;
     m_activeFlags[static_cast<std::size_t>(slot)] = active;
     return active;
 }
 
-void FilterRun::EditActive(const std::string &text, int slot)
+void FilterRun::EditActive(std::string_view text, int slot)
 {
     m_activeFlags[static_cast<std::size_t>(slot)] = !trimmed(text).empty();
 }

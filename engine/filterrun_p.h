@@ -5,10 +5,33 @@
 #include "engine/junk.h"
 #include "engine/numberlist.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
+
+// A set of check items (bit i: item i; no group has more than 19) or of digits (bit d).
+using ItemSet = std::uint32_t;
+
+// The previous-draw entry as a run reads it. The entry cannot change during a run, so it is
+// read once instead of for every number.
+struct PreviousDraw
+{
+    enum class Use {
+        None,   ///< empty, or not an integer: the condition passes every number
+        Digits, ///< five leading digits: numbers with sum tail `tail` or `first` go
+        Error,  ///< an integer without five leading digits: the run ends in `error`
+    };
+    Use use = Use::None;
+    int tail = 0;
+    int first = 0;
+    ConversionError error;
+};
+
+/// Returns how a run uses the previous-draw entry.
+PreviousDraw readPreviousDraw(std::string_view entry);
 
 // One filter run: the candidate list, the junk lists, the active flags and the eighteen
 // conditions, each a method that takes a number 0-99 and returns whether it may stay.
@@ -25,13 +48,14 @@ private:
     bool passesAll(int n);
 
     bool CheckGroupActive(Group group, int slot);
-    void EditActive(const std::string &text, int slot);
+    void EditActive(std::string_view text, int slot);
     bool firstNumberPass() const { return m_activeFlags[SlotFirstNumber]; }
     // The keep/exclude switch: numbers that hit pass under "keep", the others under "exclude".
     static bool switched(bool hit, Switch mode) { return hit == (mode == Switch::Keep); }
-    bool testGroup(Group group, bool hit);
-    bool testItem(Group group, int item);
-    bool testEntry(const EntryInput &entry, int slot, int value);
+    // A number hits a group when one of the items it lands on is checked.
+    bool testGroup(Group group, ItemSet items);
+    bool testItem(Group group, int item) { return testGroup(group, ItemSet{1} << item); }
+    bool testEntry(const EntryInput &entry, int slot, ItemSet &digits, int value);
 
     bool TestDecade(int n);
     bool TestEntries(int n);
@@ -53,11 +77,22 @@ private:
     bool TestPreHM(int n);
 
     const FilterInputs &m_inputs;
-    // The two sum-difference entries as the run sees them; the clean-up may rewrite them.
-    std::string m_summation;
-    std::string m_difference;
-    bool m_summationRewritten = false;
-    bool m_differenceRewritten = false;
+    // The two sum-difference entries as the run sees them: as typed, or as the clean-up
+    // rewrote them (then held in the optional beside).
+    std::string_view m_summation;
+    std::string_view m_difference;
+    std::optional<std::string> m_summationRewritten;
+    std::optional<std::string> m_differenceRewritten;
+
+    // What the first-number pass reads from the controls for the later numbers: the checked
+    // items of each group, and the digits that each entry holds. Only the active conditions
+    // use theirs.
+    std::array<ItemSet, groupCount> m_checkedItems{};
+    ItemSet m_summationDigits = 0;
+    ItemSet m_differenceDigits = 0;
+    ItemSet m_oppositeSumDigits = 0;
+    ItemSet m_oppositeDiffDigits = 0;
+    PreviousDraw m_previousDraw;
 
     NumberList m_numberList;
     JunkList m_junkListA;

@@ -10,20 +10,9 @@ namespace engine {
 
 namespace {
 
-unsigned char folded(char c)
-{
-    const auto b = static_cast<unsigned char>(c);
-    return (b >= 'A' && b <= 'Z') ? static_cast<unsigned char>(b - 'A' + 'a') : b;
-}
-
-std::size_t tokenIndex(char first, char second)
-{
-    return (std::size_t{folded(first)} << 8) | folded(second);
-}
-
 // The distinct digits of a group, in order of first appearance: a compound pairs every tens
 // digit with every units digit, so repeats add nothing, and dropping them keeps a pasted
-// megabyte-long compound linear instead of quadratic.
+// megabyte-long compound linear instead of quadratic. At most ten digits: no heap.
 std::string distinctDigits(std::string_view group)
 {
     std::array<bool, 10> seen{};
@@ -41,13 +30,10 @@ std::string distinctDigits(std::string_view group)
 
 void JunkList::add(char first, char second)
 {
-    m_tokens.set(tokenIndex(first, second));
-}
-
-bool JunkList::contains(int n) const
-{
-    return m_tokens.test(
-        tokenIndex(static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)));
+    if (isDigit(first) && isDigit(second))
+        m_numbers.set(static_cast<std::size_t>((first - '0') * 10 + (second - '0')));
+    else
+        m_otherTokens = true;
 }
 
 JunkList readJunkCompounds(std::string_view memoText)

@@ -2,6 +2,7 @@
 #include "engine/numberlist.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -42,6 +43,15 @@ void NumberList::removeAt(int i)
 {
     m_present[static_cast<std::size_t>(m_items[static_cast<std::size_t>(i)])] = false;
     m_items.erase(m_items.begin() + i);
+}
+
+std::vector<int> NumberList::takeItems()
+{
+    std::vector<int> items = std::move(m_items);
+    m_items.clear();
+    m_present = {};
+    m_sorted = true;
+    return items;
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
     void append(int n);
     /// Deletes the entry at index i; later entries move up by one.
     void removeAt(int i);
+    /// Makes room for n entries, so appending up to n allocates nothing more.
+    void reserve(int n) { m_items.reserve(static_cast<std::size_t>(n)); }
+    /// Returns the entries in list order and leaves the list empty.
+    std::vector<int> takeItems();
 
     /// Returns the entries in list order.
     const std::vector<int> &items() const { return m_items; }

@@ -41,9 +41,15 @@ private slots:
         QTest::newRow("trailing blank") << QByteArray("12345 ") << QString();
         QTest::newRow("second group after a blank") << QByteArray("12345 678") << QString();
         QTest::newRow("blank between digits") << QByteArray("123 45") << QString();
-        QTest::newRow("leading blank") << QByteArray(" 12345") << QString();
-        QTest::newRow("hexadecimal form") << QByteArray("0x123") << QString();
         QTest::newRow("sign alone") << QByteArray("-") << QString();
+        QTest::newRow("blanks alone") << QByteArray("   ") << QString();
+        QTest::newRow("tab before digits") << QByteArray("\t12345") << QString();
+        QTest::newRow("blank after sign") << QByteArray("- 1234") << QString();
+        QTest::newRow("0x without digits") << QByteArray("0x") << QString();
+        QTest::newRow("$ without digits") << QByteArray("$") << QString();
+        QTest::newRow("hexadecimal beyond range") << QByteArray("$80000000") << QString();
+        QTest::newRow("hexadecimal, non-hex letter") << QByteArray("0x12g45") << QString();
+        QTest::newRow("hexadecimal prefix after a zero") << QByteArray("00x12") << QString();
     }
     void removed()
     {
@@ -57,7 +63,8 @@ private slots:
     }
 
     // An integer whose first five characters are not all digits cannot give five digits:
-    // the run ends with the conversion error of the character that failed.
+    // the run ends with the conversion error of the first of them that is missing or not a
+    // digit. Leading blanks, a sign and the hexadecimal forms all read as integers.
     void conversionError_data()
     {
         QTest::addColumn<QByteArray>("entry");
@@ -66,12 +73,27 @@ private slots:
             << QByteArray("1234") << QByteArray("'' is not a valid integer value");
         QTest::newRow("one digit")
             << QByteArray("7") << QByteArray("'' is not a valid integer value");
+        QTest::newRow("zero") << QByteArray("0") << QByteArray("'' is not a valid integer value");
         QTest::newRow("minus sign")
             << QByteArray("-1234") << QByteArray("'-' is not a valid integer value");
         QTest::newRow("plus sign, long")
             << QByteArray("+123456") << QByteArray("'+' is not a valid integer value");
         QTest::newRow("most negative")
             << QByteArray("-2147483648") << QByteArray("'-' is not a valid integer value");
+        QTest::newRow("leading blank")
+            << QByteArray(" 12345") << QByteArray("' ' is not a valid integer value");
+        QTest::newRow("blanks, then a sign")
+            << QByteArray("  -12") << QByteArray("' ' is not a valid integer value");
+        QTest::newRow("0x form: its zero is a digit, its x is not")
+            << QByteArray("0x123") << QByteArray("'x' is not a valid integer value");
+        QTest::newRow("0X form, five hex digits")
+            << QByteArray("0X1F2E3") << QByteArray("'X' is not a valid integer value");
+        QTest::newRow("$ form") << QByteArray("$7FFFFFFF")
+                                << QByteArray("'$' is not a valid integer value");
+        QTest::newRow("x form, lower-case digits")
+            << QByteArray("xabcde") << QByteArray("'x' is not a valid integer value");
+        QTest::newRow("signed hexadecimal")
+            << QByteArray("-$80000000") << QByteArray("'-' is not a valid integer value");
     }
     void conversionError()
     {
