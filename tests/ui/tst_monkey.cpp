@@ -45,8 +45,10 @@ namespace {
 struct Settings
 {
     quint64 seed = 20240611;
-    int events = 2000;
-    int longPaste = 1'000'000;
+    int events = 3000;
+    // A memo lays out one long unbroken line in time that grows with its square: 200,000
+    // digits take two seconds a keystroke, a million several minutes.
+    int longPaste = 200'000;
     bool verbose = false; // every event as it is sent
 };
 
@@ -416,6 +418,7 @@ private:
     void typeChinese();
     void paste();
     void focusTextBox();
+    void retype();
     void actInPopup(QWidget *popup);
 
     // How events reach the window.
@@ -477,6 +480,8 @@ private:
     QStringList m_log;
     int m_eventCount = 0;
     int m_popupAge = 0;
+    qint64 m_slowest = 0;
+    int m_slowestEvent = 0;
     QString m_failure;
     QMap<QString, int> m_counts;
 };
@@ -554,6 +559,10 @@ void Monkey::run()
             ++m_counts[QStringLiteral("events over a second")];
             log(QStringLiteral("(that took %1 ms)").arg(took));
         }
+        if (took > m_slowest) {
+            m_slowest = took;
+            m_slowestEvent = m_eventCount;
+        }
         if (m_settings.verbose) {
             for (qsizetype i = logged; i < m_log.size(); ++i)
                 qInfo("%s", qPrintable(m_log.at(i)));
@@ -571,6 +580,7 @@ QString Monkey::statistics() const
     QStringList parts;
     for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
         parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    parts << QStringLiteral("slowest event %1 (%2 ms)").arg(m_slowestEvent).arg(m_slowest);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -602,6 +612,7 @@ void Monkey::step()
     if (QWidget *popup = QApplication::activePopupWidget()) {
         // A menu that stays open for long is closed the way a person would give up on it.
         if (++m_popupAge > 6) {
+            log(QStringLiteral("key Escape (the menu stayed open)"));
             key(Qt::Key_Escape);
             return;
         }
@@ -623,6 +634,7 @@ void Monkey::step()
         {5, &Monkey::clickTab},         {8, &Monkey::clickAnywhere}, {1, &Monkey::rightClick},
         {1, &Monkey::turnWheel},        {14, &Monkey::pressKey},     {7, &Monkey::typeAscii},
         {3, &Monkey::typeChinese},      {6, &Monkey::paste},         {6, &Monkey::focusTextBox},
+        {6, &Monkey::retype},
     };
     int total = 0;
     for (const Kind &kind : kinds)
@@ -674,8 +686,9 @@ void Monkey::click(QWidget *widget, QPoint at, Qt::MouseButton button,
                                                    : QString())
             .arg(point.x())
             .arg(point.y())
-            .arg(top == m_window ? nameAt(top, point)
-                                 : QStringLiteral("popup:") + nameAt(top, point)));
+            .arg(top == m_window          ? nameAt(top, point)
+                 : top->inherits("QMenu") ? QStringLiteral("menu ") + nameAt(top, point)
+                                          : QStringLiteral("box ") + nameAt(top, point)));
     QWindow *handle = top->windowHandle();
     if (!handle)
         return;
@@ -926,6 +939,31 @@ void Monkey::paste()
         key(Qt::Key_V, Qt::ControlModifier);
 }
 
+// Select everything in a text box and type over it, paste over it or delete it: how a
+// person replaces the previous draw, which no clear command empties.
+void Monkey::retype()
+{
+    focusTextBox();
+    log(QStringLiteral("key Ctrl+A"));
+    key(Qt::Key_A, Qt::ControlModifier);
+    const int roll = m_random.below(10);
+    if (roll < 5) {
+        const QString text = m_random.chance(70) ? digits(m_random, m_random.between(1, 7))
+                                                 : m_random.pick(notations);
+        log(QStringLiteral("type ") + shown(text));
+        for (const QChar ch : text)
+            QTest::keyClick(keyWindow(), ch.toLatin1());
+    } else if (roll < 8) {
+        const QString text = hostileText(m_random);
+        log(QStringLiteral("paste %1 by Ctrl+V").arg(shown(text)));
+        QGuiApplication::clipboard()->setText(text);
+        key(Qt::Key_V, Qt::ControlModifier);
+    } else {
+        log(QStringLiteral("key Delete"));
+        key(Qt::Key_Delete);
+    }
+}
+
 void Monkey::focusTextBox()
 {
     QWidget *box = m_random.pick(m_textBoxes);
@@ -1042,6 +1080,8 @@ void Monkey::checkFilterRun(const Snapshot &before, const engine::FilterInputs &
     Snapshot expected = before;
     // The sum-difference entries are rewritten on the first number, so also when the run ends
     // in the conversion error.
+    if (result.summation || result.difference)
+        ++m_counts[QStringLiteral("filter runs cleaning the sum-difference entries")];
     if (result.summation)
         expected.texts[QStringLiteral("edtSummation")] = fromCodePage(*result.summation);
     if (result.difference)
@@ -1055,6 +1095,10 @@ void Monkey::checkFilterRun(const Snapshot &before, const engine::FilterInputs &
                      .arg(fromCodePage(result.error->message()));
     } else {
         ++m_counts[QStringLiteral("filter runs")];
+        if (result.survivors.empty())
+            ++m_counts[QStringLiteral("filter runs keeping none")];
+        else if (result.survivors.size() == 100)
+            ++m_counts[QStringLiteral("filter runs keeping all")];
         m_expectedResult = fromCodePage(engine::resultText(result.survivors));
         m_expectedCount =
             fromCodePage(engine::countLine(static_cast<int>(result.survivors.size())));
@@ -1206,6 +1250,7 @@ void Monkey::checkAfterEvent()
     // A message box or a menu takes the focus with it; the person clicks back into the window.
     if (!QApplication::activePopupWidget() && QApplication::activeWindow() != m_window) {
         log(QStringLiteral("activate the window"));
+        ++m_counts[QStringLiteral("window activations")];
         m_window->activateWindow();
         QCoreApplication::processEvents();
     }
@@ -1259,8 +1304,10 @@ void Monkey::closeModal(QPointer<QWidget> modal)
         break;
     }
     if (modal && modal->isVisible()) {
-        if (way < 4)
+        if (way < 4) {
             log(QStringLiteral("the box stayed open; closed by code"));
+            ++m_counts[QStringLiteral("boxes that stayed open")];
+        }
         if (auto *dialog = qobject_cast<QDialog *>(modal.data()))
             dialog->done(QDialog::Rejected);
         else
