@@ -36,6 +36,7 @@
 #include <QWindow>
 
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -565,7 +566,7 @@ void Monkey::run()
         }
         if (m_settings.verbose) {
             for (qsizetype i = logged; i < m_log.size(); ++i)
-                qInfo("%s", qPrintable(m_log.at(i)));
+                std::fprintf(stderr, "%s\n", qPrintable(m_log.at(i)));
         }
         if (m_eventCount % 10000 == 0)
             qInfo("monkey: %d events; %s", m_eventCount, qPrintable(statistics()));
@@ -1368,9 +1369,10 @@ void TstMonkey::randomEvents()
           static_cast<double>(clock.elapsed()) / 1000.0, qPrintable(monkey.statistics()));
 
     if (!monkey.failure().isEmpty()) {
-        qInfo("monkey: the last events before the failure:");
+        // Straight to the error stream: Qt Test stops printing after its two thousandth message.
+        std::fprintf(stderr, "monkey: the last events before the failure:\n");
         for (const QString &event : monkey.lastEvents(200))
-            qInfo("  %s", qPrintable(event));
+            std::fprintf(stderr, "  %s\n", qPrintable(event));
         QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3")
                              .arg(settings.seed)
                              .arg(monkey.eventCount())
