@@ -35,9 +35,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include <array>
 #include <cstdio>
-#include <functional>
 #include <optional>
 
 namespace {
@@ -202,12 +200,6 @@ QString junkNotation(Random &random)
     return text;
 }
 
-QString oneOf(Random &random, const std::initializer_list<const QStringList *> lists)
-{
-    const auto *const *list = lists.begin() + random.below(static_cast<int>(lists.size()));
-    return random.pick(**list);
-}
-
 // A short hostile text, made of pieces of every kind above.
 QString hostileText(Random &random)
 {
@@ -251,7 +243,7 @@ QString hostileText(Random &random)
             text += random.pick(invisibles);
             break;
         case 6:
-            text += oneOf(random, {&emoji, &otherDigits});
+            text += random.chance(50) ? random.pick(emoji) : random.pick(otherDigits);
             break;
         case 7:
             text += random.pick(chineseWords);
@@ -476,7 +468,6 @@ private:
     QString m_expectedResult;
     QString m_expectedCount;
     QStringList m_boxes; // message boxes shown and not yet accounted for
-    bool m_inRun = false;
 
     QStringList m_log;
     int m_eventCount = 0;
@@ -1388,8 +1379,9 @@ void TstMonkey::inputMethodSparesResultPanel_data()
 }
 
 // Where the focus says it takes input-method text, a platform's input context sends its
-// commits there. The result panel is read-only, yet says so and takes them: a person typing
-// Chinese with the focus in the result writes into it.
+// commits there. Qt's read-only edits and memos say so and take them (QTBUG-119182), so a
+// person typing Chinese with the focus in the result panel writes into it. The expected
+// failure goes once the panel answers the query with "no".
 void TstMonkey::inputMethodSparesResultPanel()
 {
     QFETCH(QString, control);
