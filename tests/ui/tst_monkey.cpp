@@ -342,11 +342,8 @@ QString textDifference(const QString &expected, const QString &actual)
         ++at;
     const qsizetype from = qMax<qsizetype>(0, at - 10);
     return QStringLiteral("expected %1 (%2 chars), window %3 (%4 chars), parting at %5")
-        .arg(shown(expected.mid(from), 60))
-        .arg(expected.size())
-        .arg(shown(actual.mid(from), 60))
-        .arg(actual.size())
-        .arg(at);
+        .arg(shown(expected.mid(from), 60), QString::number(expected.size()),
+             shown(actual.mid(from), 60), QString::number(actual.size()), QString::number(at));
 }
 
 QStringList differences(const Snapshot &expected, const Snapshot &actual)
@@ -1364,10 +1361,12 @@ void TstMonkey::randomEvents()
         std::fprintf(stderr, "monkey: the last events before the failure:\n");
         for (const QString &event : monkey.lastEvents(200))
             std::fprintf(stderr, "  %s\n", qPrintable(event));
-        QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3")
-                             .arg(settings.seed)
-                             .arg(monkey.eventCount())
-                             .arg(monkey.failure())));
+        // One pass over the pattern, so no "%" in the failure is taken for a placeholder.
+        QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3 (again with VARNOK_MONKEY_SEED=%1 "
+                                        "VARNOK_MONKEY_EVENTS=%2 VARNOK_MONKEY_LONG_PASTE=%4)")
+                             .arg(QString::number(settings.seed),
+                                  QString::number(monkey.eventCount()), monkey.failure(),
+                                  QString::number(settings.longPaste))));
     }
 }
 
