@@ -451,7 +451,7 @@ private:
     QMap<QString, QPlainTextEdit *> m_memos;
     QList<CheckGroup *> m_groupList;
     QList<RadioGroup *> m_switchList;
-    QList<QPushButton *> m_buttonChoices; // weighted: the two run buttons come up more often
+    QList<QPushButton *> m_buttonChoices; // weighted: the run and copy buttons come up more often
     QList<QWidget *> m_textBoxes;
 
     // The state of the window as the last button went down.
@@ -520,7 +520,10 @@ Monkey::Monkey(TFrmTSFilter *window, const Settings &settings)
 
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
         const QString name = button->objectName();
-        const int weight = name == u"btnFilter" ? 8 : name == u"btnFundusJoinAnd" ? 5 : 1;
+        const int weight = name == u"btnFilter"          ? 8
+                           : name == u"btnFundusJoinAnd" ? 5
+                           : name == u"btnCopy"          ? 3
+                                                         : 1;
         for (int i = 0; i < weight; ++i)
             m_buttonChoices << button;
         connect(button, &QPushButton::pressed, this, [this, button] { buttonPressed(button); });
