@@ -1,0 +1,1414 @@
+// SPDX-License-Identifier: MIT
+// A monkey on the whole window: a seeded run of random clicks, keys, typing and hostile pastes,
+// all as real input events. Whenever "缩水" or "处理" runs, the window's answer is held against
+// the engine run on the controls' own values as they stood when the button went down; the
+// clear, select-all and copy commands are held against the window as it stood before them.
+//   VARNOK_MONKEY_SEED        the seed (printed at the start of every run)
+//   VARNOK_MONKEY_EVENTS      how many events
+//   VARNOK_MONKEY_LONG_PASTE  the longest run of digits a paste may carry, in characters
+//   VARNOK_MONKEY_VERBOSE     1 prints every event as it is sent
+#include "bases/baseoperation.h"
+#include "engine/filterrun.h"
+#include "engine/resulttext.h"
+#include "ui/checkgroup.h"
+#include "ui/codepage.h"
+#include "ui/radiogroup.h"
+#include "ui/startup.h"
+#include "ui/tfrmtsfilter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// Set by the environment; the defaults are the short run of the test suite.
+struct Settings
+{
+    quint64 seed = 20240611;
+    int events = 3000;
+    // A memo lays out one long unbroken line in time that grows with its square: 200,000
+    // digits take two seconds a keystroke, a million several minutes.
+    int longPaste = 200'000;
+    bool verbose = false; // every event as it is sent
+};
+
+Settings settingsFromEnvironment()
+{
+    Settings settings;
+    bool ok = false;
+    const quint64 seed = qEnvironmentVariable("VARNOK_MONKEY_SEED").toULongLong(&ok);
+    if (ok)
+        settings.seed = seed;
+    const int events = qEnvironmentVariableIntValue("VARNOK_MONKEY_EVENTS", &ok);
+    if (ok && events >= 0)
+        settings.events = events;
+    const int longPaste = qEnvironmentVariableIntValue("VARNOK_MONKEY_LONG_PASTE", &ok);
+    if (ok && longPaste >= 0)
+        settings.longPaste = longPaste;
+    settings.verbose = qEnvironmentVariableIntValue("VARNOK_MONKEY_VERBOSE") != 0;
+    return settings;
+}
+
+// SplitMix64: the same numbers from the same seed on every platform and compiler, which the
+// standard distributions do not promise.
+class Random
+{
+public:
+    explicit Random(quint64 seed)
+        : m_state(seed)
+    {}
+
+    quint64 next()
+    {
+        quint64 z = (m_state += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    /// Returns 0 .. n-1.
+    int below(int n) { return n <= 1 ? 0 : static_cast<int>(next() % static_cast<quint64>(n)); }
+    /// Returns lo .. hi.
+    int between(int lo, int hi) { return lo + below(hi - lo + 1); }
+    bool chance(int percent) { return below(100) < percent; }
+    template <typename T> const T &pick(const QList<T> &items)
+    {
+        return items.at(below(items.size()));
+    }
+    QPoint pointIn(const QRect &rect)
+    {
+        return {rect.left() + below(rect.width()), rect.top() + below(rect.height())};
+    }
+
+private:
+    quint64 m_state;
+};
+
+// ---- texts a person might type or paste, and some nobody should ----
+
+const QStringList chineseWords{
+    QStringLiteral("中"),   QStringLiteral("大底"),   QStringLiteral("垃圾组合"),
+    QStringLiteral("上期"), QStringLiteral("五星"),   QStringLiteral("缩水"),
+    QStringLiteral("号码"), QStringLiteral("一二三"), QStringLiteral("，"),
+    QStringLiteral("。"),   QStringLiteral("（12）"), QStringLiteral("、"),
+};
+const QStringList blanks{QStringLiteral(" "),      QStringLiteral("\t"),
+                         QStringLiteral("  "),     QStringLiteral("\u00A0"),
+                         QStringLiteral("\u3000"), QStringLiteral("\u2003"),
+                         QStringLiteral("\u202F")};
+const QStringList lineBreaks{
+    QStringLiteral("\n"),     QStringLiteral("\r"),     QStringLiteral("\r\n"),
+    QStringLiteral("\n\r"),   QStringLiteral("\r\r\n"), QStringLiteral("\u2028"),
+    QStringLiteral("\u2029"), QStringLiteral("\v"),     QStringLiteral("\f")};
+// Characters that show nothing: zero-width space and joiners, byte-order mark, bidi marks and
+// embeddings, soft hyphen, word joiner, variation selector, combining grapheme joiner.
+const QStringList invisibles{
+    QStringLiteral("\u200B"), QStringLiteral("\uFEFF"), QStringLiteral("\u200C"),
+    QStringLiteral("\u200D"), QStringLiteral("\u200E"), QStringLiteral("\u200F"),
+    QStringLiteral("\u202A"), QStringLiteral("\u202B"), QStringLiteral("\u202C"),
+    QStringLiteral("\u202D"), QStringLiteral("\u202E"), QStringLiteral("\u2066"),
+    QStringLiteral("\u2067"), QStringLiteral("\u2068"), QStringLiteral("\u2069"),
+    QStringLiteral("\u00AD"), QStringLiteral("\u2060"), QStringLiteral("\uFE0F"),
+    QStringLiteral("\u034F"), QStringLiteral("\u180E")};
+const QStringList emoji{QStringLiteral("😀"),        QStringLiteral("🎲"),
+                        QStringLiteral("👍🏽"), QStringLiteral("👨‍👩‍👧"),
+                        QStringLiteral("1️⃣"),  QStringLiteral("🇨🇳"),
+                        QStringLiteral("🀄")};
+// Digits that are not the ten ASCII ones.
+const QStringList otherDigits{QStringLiteral("０"), QStringLiteral("１２"), QStringLiteral("５"),
+                              QStringLiteral("٣"),  QStringLiteral("५"),    QStringLiteral("²"),
+                              QStringLiteral("①"),  QStringLiteral("〇")};
+const QStringList notations{QStringLiteral("(123/456)"),
+                            QStringLiteral("(12,34,56,78)"),
+                            QStringLiteral("1/2"),
+                            QStringLiteral("12,34"),
+                            QStringLiteral("-1234"),
+                            QStringLiteral("+12345"),
+                            QStringLiteral("0x1F"),
+                            QStringLiteral("2147483647"),
+                            QStringLiteral("2147483648"),
+                            QStringLiteral("00000"),
+                            QStringLiteral("01900"),
+                            QStringLiteral("1234"),
+                            QStringLiteral("-"),
+                            QStringLiteral("+"),
+                            QStringLiteral("(0123456789/9)"),
+                            QStringLiteral("0246813579"),
+                            QStringLiteral("/"),
+                            QStringLiteral(",,")};
+
+QString digits(Random &random, int count)
+{
+    QString text;
+    text.reserve(count);
+    for (int i = 0; i < count; ++i)
+        text += QChar(u'0' + random.below(10));
+    return text;
+}
+
+// Two-digit numbers (now and then one digit) with the separators people paste between them.
+QString numberList(Random &random)
+{
+    static const QStringList separators{
+        QStringLiteral(" "), QStringLiteral(" "),  QStringLiteral(" "),    QStringLiteral("  "),
+        QStringLiteral(","), QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\t"),
+        QStringLiteral("/"), QStringLiteral("，"), QStringLiteral("、"),   QStringLiteral("")};
+    const int count = random.between(0, 40);
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += random.pick(separators);
+        const int n = random.below(100);
+        text += random.chance(92) ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))
+                                  : QString::number(n % 10);
+    }
+    return text;
+}
+
+// Junk compounds "(123/456)", one a line, or lists "(12,34,56)".
+QString junkNotation(Random &random)
+{
+    QString text;
+    const int lines = random.between(1, 4);
+    for (int line = 0; line < lines; ++line) {
+        if (line > 0)
+            text += random.pick(lineBreaks);
+        if (random.chance(50))
+            text += u'(' + digits(random, random.between(1, 4)) + u'/' +
+                    digits(random, random.between(1, 4)) + u')';
+        else
+            text += u'(' + numberList(random).left(20) + u')';
+    }
+    return text;
+}
+
+// A short hostile text, made of pieces of every kind above.
+QString hostileText(Random &random)
+{
+    switch (random.below(10)) {
+    case 0: { // blanks and tabs only
+        QString text;
+        for (int i = random.between(1, 6); i > 0; --i)
+            text += random.chance(50) ? u' ' : u'\t';
+        return text;
+    }
+    case 1: { // digit pairs between every kind of line break
+        QString text;
+        for (int i = random.between(1, 8); i > 0; --i)
+            text += digits(random, 2) + random.pick(lineBreaks);
+        return text;
+    }
+    case 2:
+        return numberList(random);
+    case 3:
+        return junkNotation(random);
+    case 4:
+        return digits(random, random.between(1, 12));
+    default:
+        break;
+    }
+    QString text;
+    for (int i = random.between(1, 6); i > 0; --i) {
+        switch (random.below(12)) {
+        case 0:
+        case 1:
+            text += digits(random, random.between(1, 6));
+            break;
+        case 2:
+            text += random.pick(blanks);
+            break;
+        case 3:
+            text += random.pick(lineBreaks);
+            break;
+        case 4:
+        case 5:
+            text += random.pick(invisibles);
+            break;
+        case 6:
+            text += random.chance(50) ? random.pick(emoji) : random.pick(otherDigits);
+            break;
+        case 7:
+            text += random.pick(chineseWords);
+            break;
+        case 8:
+            text += random.pick(notations);
+            break;
+        case 9: // control characters, the NUL among them
+            text += QChar(static_cast<char16_t>(random.chance(80) ? random.below(32) : 0x7F));
+            break;
+        case 10: // half a surrogate pair
+            text += QChar(static_cast<char16_t>(random.chance(50) ? 0xD83D : 0xDE00));
+            break;
+        default:
+            text += numberList(random).left(12);
+            break;
+        }
+    }
+    return text;
+}
+
+// The text with what cannot be seen spelled out, for the event log.
+QString shown(const QString &text, int limit = 40)
+{
+    QString out;
+    for (const QChar ch : text.left(limit)) {
+        const char16_t u = ch.unicode();
+        if (u == u'\n')
+            out += QStringLiteral("\\n");
+        else if (u == u'\r')
+            out += QStringLiteral("\\r");
+        else if (u == u'\t')
+            out += QStringLiteral("\\t");
+        else if (u < 0x20 || (u >= 0x7F && u < 0xA0) || ch.isSurrogate() || u == 0xAD ||
+                 ch.category() == QChar::Other_Format || ch.category() == QChar::Mark_NonSpacing ||
+                 ch.isSpace())
+            out += QStringLiteral("\\u%1").arg(static_cast<int>(u), 4, 16, QLatin1Char('0'));
+        else
+            out += ch;
+    }
+    if (text.size() > limit)
+        out += QStringLiteral("...(%1 chars)").arg(text.size());
+    return u'"' + out + u'"';
+}
+
+// ---- what the monkey compares ----
+
+// The check groups a filter run reads, with their switches, in the engine's group order.
+struct ConditionGroup
+{
+    engine::Group group;
+    const char *checkGroup;
+    const char *keepSwitch;
+};
+const ConditionGroup conditionGroups[] = {
+    {engine::Group::Decade, "cgDecade", "rgDecade"},
+    {engine::Group::Entries, "cgEntries", "rgEntries"},
+    {engine::Group::Dan, "cgDan", "rgDan"},
+    {engine::Group::ModalityARoute, "cgModalityARoute", "rgModalityARoute"},
+    {engine::Group::ModalityAJO, "cgModalityAJO", "rgModalityAJO"},
+    {engine::Group::ModalityADX, "cgModalityADX", "rgModalityADX"},
+    {engine::Group::ModalityAZH, "cgModalityAZH", "rgModalityAZH"},
+    {engine::Group::ModalityBRoute, "cgModalityBRoute", "rgModalityBRoute"},
+    {engine::Group::ModalityBDZX, "cgModalityBDZX", "rgModalityBDZX"},
+    {engine::Group::ModalityBType, "cgModalityBType", "rgModalityBType"},
+    {engine::Group::Sum, "cgSum", "rgSum"},
+    {engine::Group::SumResidue, "cgSumResidue", "rgSumResidue"},
+    {engine::Group::Span, "cgSpan", "rgSpan"},
+};
+
+// The typed-length limits of the entries.
+const std::pair<const char *, int> entryLimits[] = {
+    {"edtSummation", 5}, {"edtDifference", 5}, {"edtOppositeSum", 9}, {"edtOppositeDiff", 5}};
+
+// Every input and output of the window that a command may touch, by object name.
+struct Snapshot
+{
+    QMap<QString, QList<bool>> groups;
+    QMap<QString, int> switches;
+    QMap<QString, QString> texts;
+};
+
+QString statesText(const QList<bool> &states)
+{
+    QString text;
+    for (const bool on : states)
+        text += on ? u'1' : u'0';
+    return text;
+}
+
+// Where two long texts part, with a little of each around that place.
+QString textDifference(const QString &expected, const QString &actual)
+{
+    qsizetype at = 0;
+    while (at < expected.size() && at < actual.size() && expected.at(at) == actual.at(at))
+        ++at;
+    const qsizetype from = qMax<qsizetype>(0, at - 10);
+    return QStringLiteral("expected %1 (%2 chars), window %3 (%4 chars), parting at %5")
+        .arg(shown(expected.mid(from), 60), QString::number(expected.size()),
+             shown(actual.mid(from), 60), QString::number(actual.size()), QString::number(at));
+}
+
+QStringList differences(const Snapshot &expected, const Snapshot &actual)
+{
+    QStringList out;
+    for (auto it = expected.groups.cbegin(); it != expected.groups.cend(); ++it) {
+        if (actual.groups.value(it.key()) != it.value())
+            out << QStringLiteral("%1: expected %2, window %3")
+                       .arg(it.key(), statesText(it.value()),
+                            statesText(actual.groups.value(it.key())));
+    }
+    for (auto it = expected.switches.cbegin(); it != expected.switches.cend(); ++it) {
+        if (actual.switches.value(it.key()) != it.value())
+            out << QStringLiteral("%1: expected item %2, window item %3")
+                       .arg(it.key())
+                       .arg(it.value())
+                       .arg(actual.switches.value(it.key()));
+    }
+    for (auto it = expected.texts.cbegin(); it != expected.texts.cend(); ++it) {
+        if (actual.texts.value(it.key()) != it.value())
+            out << it.key() + QStringLiteral(": ") +
+                       textDifference(it.value(), actual.texts.value(it.key()));
+    }
+    return out;
+}
+
+const QString messageBoxTitle = QStringLiteral("Belvor二星选号工具[免费版]");
+
+// ---- the monkey ----
+
+class Monkey : public QObject
+{
+public:
+    Monkey(TFrmTSFilter *window, const Settings &settings);
+
+    /// Sends events until the count is reached or a check fails.
+    void run();
+    /// Returns what went wrong, or nothing.
+    const QString &failure() const { return m_failure; }
+    /// Returns the number of events sent so far.
+    int eventCount() const { return m_eventCount; }
+    /// Returns the last `count` entries of the event log.
+    QStringList lastEvents(int count) const { return m_log.mid(qMax(0, m_log.size() - count)); }
+    /// Returns what the run did, in counts.
+    QString statistics() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // One event of each kind.
+    void step();
+    void clickCheckGroup();
+    void clickSwitch();
+    void clickButton();
+    void clickTab();
+    void clickAnywhere();
+    void rightClick();
+    void turnWheel();
+    void pressKey();
+    void typeAscii();
+    void typeChinese();
+    void paste();
+    void focusTextBox();
+    void retype();
+    void actInPopup(QWidget *popup);
+
+    // How events reach the window.
+    void bringToFront(QWidget *widget);
+    void click(QWidget *widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = {}, bool twice = false);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString &text = QString());
+    QWindow *keyWindow() const;
+    QString nameAt(QWidget *widget, QPoint at) const;
+    void log(const QString &event);
+
+    // What the monkey checks.
+    Snapshot snapshot() const;
+    engine::FilterInputs filterInputs() const;
+    void buttonPressed(QPushButton *button);
+    void buttonClicked(QPushButton *button);
+    void copyTriggered(QAction *action);
+    void checkFilterRun(const Snapshot &before, const engine::FilterInputs &inputs);
+    void checkBaseOperation(const Snapshot &before);
+    void checkCommand(QPushButton *button, const Snapshot &before);
+    void clearPage(Snapshot &expected, int page) const;
+    void compare(const Snapshot &expected, const QString &command);
+    void checkAfterEvent();
+    void closeModal(QPointer<QWidget> modal);
+    void fail(const QString &what);
+    int pageOf(const QWidget *widget) const;
+
+    TFrmTSFilter *m_window;
+    Settings m_settings;
+    Random m_random;
+    QTabWidget *m_tabs = nullptr;
+    QPlainTextEdit *m_result = nullptr;
+    QLineEdit *m_resultCount = nullptr;
+    QPlainTextEdit *m_baseA = nullptr;
+    QPlainTextEdit *m_baseB = nullptr;
+    RadioGroup *m_operation = nullptr;
+    QMap<QString, CheckGroup *> m_checkGroups;
+    QMap<QString, RadioGroup *> m_switches;
+    QMap<QString, QLineEdit *> m_edits;
+    QMap<QString, QPlainTextEdit *> m_memos;
+    QList<CheckGroup *> m_groupList;
+    QList<RadioGroup *> m_switchList;
+    QList<QPushButton *> m_buttonChoices; // weighted: the run and copy buttons come up more often
+    QList<QWidget *> m_textBoxes;
+
+    // The state of the window as the last button went down.
+    struct Press
+    {
+        QPointer<QPushButton> button;
+        Snapshot before;
+        std::optional<engine::FilterInputs> inputs;
+    };
+    std::optional<Press> m_press;
+    QString m_expectedResult;
+    QString m_expectedCount;
+    QStringList m_boxes; // message boxes shown and not yet accounted for
+
+    QStringList m_log;
+    int m_eventCount = 0;
+    int m_popupAge = 0;
+    qint64 m_slowest = 0;
+    int m_slowestEvent = 0;
+    QString m_failure;
+    QMap<QString, int> m_counts;
+};
+
+Monkey::Monkey(TFrmTSFilter *window, const Settings &settings)
+    : m_window(window)
+    , m_settings(settings)
+    , m_random(settings.seed)
+{
+    m_tabs = window->findChild<QTabWidget *>(QStringLiteral("pcFilter"));
+    for (CheckGroup *group : window->findChildren<CheckGroup *>()) {
+        m_checkGroups.insert(group->objectName(), group);
+        m_groupList << group;
+    }
+    for (RadioGroup *keepSwitch : window->findChildren<RadioGroup *>()) {
+        m_switches.insert(keepSwitch->objectName(), keepSwitch);
+        m_switchList << keepSwitch;
+    }
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
+        if (!edit->objectName().isEmpty())
+            m_edits.insert(edit->objectName(), edit);
+    }
+    for (QPlainTextEdit *memo : window->findChildren<QPlainTextEdit *>())
+        m_memos.insert(memo->objectName(), memo);
+    // The bases and the previous draw come up more often: a base operation needs text in both
+    // bases, and the conversion error needs a short number in the previous draw.
+    const auto textBoxWeight = [](const QString &name) {
+        return name.startsWith(u"edtFundus") ? 4
+               : name == u"edtPreHM"         ? 3
+               : name.startsWith(u"edtJunk") ? 2
+                                             : 1;
+    };
+    for (QWidget *box : window->findChildren<QWidget *>()) {
+        if (!m_edits.contains(box->objectName()) && !m_memos.contains(box->objectName()))
+            continue;
+        for (int i = textBoxWeight(box->objectName()); i > 0; --i)
+            m_textBoxes << box;
+    }
+    m_result = m_memos.value(QStringLiteral("edtResult"));
+    m_resultCount = m_edits.value(QStringLiteral("edtResultCount"));
+    m_baseA = m_memos.value(QStringLiteral("edtFundusA"));
+    m_baseB = m_memos.value(QStringLiteral("edtFundusB"));
+    m_operation = m_switches.value(QStringLiteral("rgFundusJoinAnd"));
+    if (!m_tabs || !m_result || !m_resultCount || !m_baseA || !m_baseB || !m_operation ||
+        m_checkGroups.size() != 35 || m_switches.size() != 17 || m_memos.size() != 5)
+        qFatal("the window lacks controls the monkey needs");
+
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        const QString name = button->objectName();
+        const int weight = name == u"btnFilter"          ? 8
+                           : name == u"btnFundusJoinAnd" ? 5
+                           : name == u"btnCopy"          ? 3
+                                                         : 1;
+        for (int i = 0; i < weight; ++i)
+            m_buttonChoices << button;
+        connect(button, &QPushButton::pressed, this, [this, button] { buttonPressed(button); });
+        connect(button, &QPushButton::clicked, this, [this, button] { buttonClicked(button); });
+    }
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->objectName().startsWith(u"mnuCopyTo"))
+            connect(action, &QAction::triggered, this, [this, action] { copyTriggered(action); });
+    }
+    qApp->installEventFilter(this);
+}
+
+void Monkey::run()
+{
+    QElapsedTimer clock;
+    while (m_eventCount < m_settings.events && m_failure.isEmpty()) {
+        ++m_eventCount;
+        const qsizetype logged = m_log.size();
+        clock.start();
+        step();
+        if (m_failure.isEmpty())
+            checkAfterEvent();
+        const qint64 took = clock.elapsed();
+        if (took >= 1000) {
+            ++m_counts[QStringLiteral("events over a second")];
+            log(QStringLiteral("(that took %1 ms)").arg(took));
+        }
+        if (took > m_slowest) {
+            m_slowest = took;
+            m_slowestEvent = m_eventCount;
+        }
+        if (m_settings.verbose) {
+            for (qsizetype i = logged; i < m_log.size(); ++i)
+                std::fprintf(stderr, "%s\n", qPrintable(m_log.at(i)));
+        }
+        if (m_eventCount % 10000 == 0)
+            qInfo("monkey: %d events; %s", m_eventCount, qPrintable(statistics()));
+    }
+    // Leave no menu open behind the run.
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+QString Monkey::statistics() const
+{
+    QStringList parts;
+    for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
+        parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    parts << QStringLiteral("slowest event %1 (%2 ms)").arg(m_slowestEvent).arg(m_slowest);
+    return parts.join(QStringLiteral(", "));
+}
+
+void Monkey::log(const QString &event)
+{
+    m_log << QStringLiteral("%1 %2").arg(m_eventCount).arg(event);
+}
+
+void Monkey::fail(const QString &what)
+{
+    if (m_failure.isEmpty())
+        m_failure = what;
+}
+
+int Monkey::pageOf(const QWidget *widget) const
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        const int page = m_tabs->indexOf(const_cast<QWidget *>(w));
+        if (page >= 0)
+            return page;
+    }
+    return -1;
+}
+
+// ---- events ----
+
+void Monkey::step()
+{
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        // A menu that stays open for long is closed the way a person would give up on it.
+        if (++m_popupAge > 6) {
+            log(QStringLiteral("key Escape (the menu stayed open)"));
+            key(Qt::Key_Escape);
+            return;
+        }
+        if (m_random.chance(60)) {
+            actInPopup(popup);
+            return;
+        }
+    } else {
+        m_popupAge = 0;
+    }
+
+    struct Kind
+    {
+        int weight;
+        void (Monkey::*send)();
+    };
+    static const Kind kinds[] = {
+        {22, &Monkey::clickCheckGroup}, {6, &Monkey::clickSwitch},   {13, &Monkey::clickButton},
+        {5, &Monkey::clickTab},         {8, &Monkey::clickAnywhere}, {1, &Monkey::rightClick},
+        {1, &Monkey::turnWheel},        {14, &Monkey::pressKey},     {7, &Monkey::typeAscii},
+        {3, &Monkey::typeChinese},      {6, &Monkey::paste},         {6, &Monkey::focusTextBox},
+        {6, &Monkey::retype},
+    };
+    int total = 0;
+    for (const Kind &kind : kinds)
+        total += kind.weight;
+    int roll = m_random.below(total);
+    for (const Kind &kind : kinds) {
+        if (roll < kind.weight) {
+            (this->*kind.send)();
+            return;
+        }
+        roll -= kind.weight;
+    }
+}
+
+void Monkey::bringToFront(QWidget *widget)
+{
+    const int page = pageOf(widget);
+    if (page < 0 || m_tabs->currentIndex() == page)
+        return;
+    QTabBar *bar = m_tabs->tabBar();
+    click(bar, m_random.pointIn(bar->tabRect(page)));
+}
+
+QString Monkey::nameAt(QWidget *top, QPoint at) const
+{
+    for (QWidget *w = top->childAt(at); w; w = w->parentWidget()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_"))
+            return w->objectName();
+    }
+    return top->objectName().isEmpty() ? QString::fromUtf8(top->metaObject()->className())
+                                       : top->objectName();
+}
+
+// A click as the window system delivers it: to the window at a point, which Qt hands to
+// whatever lies there, an open menu first.
+void Monkey::click(QWidget *widget, QPoint at, Qt::MouseButton button,
+                   Qt::KeyboardModifiers modifiers, bool twice)
+{
+    QWidget *top = widget->window();
+    QPoint point = widget->mapTo(top, at);
+    if (point.isNull())
+        point = QPoint(1, 1); // QTest reads the null point as "the middle"
+    log(QStringLiteral("%1%2%3 %4,%5 %6")
+            .arg(twice ? QStringLiteral("double ") : QString(),
+                 button == Qt::RightButton ? QStringLiteral("right-click")
+                                           : QStringLiteral("click"),
+                 modifiers & Qt::ShiftModifier     ? QStringLiteral("+Shift")
+                 : modifiers & Qt::ControlModifier ? QStringLiteral("+Ctrl")
+                                                   : QString())
+            .arg(point.x())
+            .arg(point.y())
+            .arg(top == m_window          ? nameAt(top, point)
+                 : top->inherits("QMenu") ? QStringLiteral("menu ") + nameAt(top, point)
+                                          : QStringLiteral("box ") + nameAt(top, point)));
+    QWindow *handle = top->windowHandle();
+    if (!handle)
+        return;
+    if (twice)
+        QTest::mouseDClick(handle, button, modifiers, point);
+    else
+        QTest::mouseClick(handle, button, modifiers, point);
+}
+
+QWindow *Monkey::keyWindow() const
+{
+    // The main window hands keys on to an open menu by itself.
+    return m_window->windowHandle();
+}
+
+void Monkey::key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    if (text.isEmpty())
+        QTest::keyClick(keyWindow(), key, modifiers);
+    else
+        QTest::sendKeyEvent(QTest::Click, keyWindow(), key, text, modifiers);
+}
+
+Qt::KeyboardModifiers clickModifiers(Random &random)
+{
+    switch (random.below(20)) {
+    case 0:
+        return Qt::ShiftModifier;
+    case 1:
+        return Qt::ControlModifier;
+    default:
+        return {};
+    }
+}
+
+void Monkey::clickCheckGroup()
+{
+    CheckGroup *group = m_random.pick(m_groupList);
+    bringToFront(group);
+    click(group, m_random.pointIn(group->rect()), Qt::LeftButton, clickModifiers(m_random),
+          m_random.chance(5));
+}
+
+void Monkey::clickSwitch()
+{
+    RadioGroup *keepSwitch = m_random.pick(m_switchList);
+    bringToFront(keepSwitch);
+    click(keepSwitch, m_random.pointIn(keepSwitch->rect()));
+}
+
+void Monkey::clickButton()
+{
+    QPushButton *button = m_random.pick(m_buttonChoices);
+    bringToFront(button);
+    click(button, m_random.pointIn(button->rect()), Qt::LeftButton, {}, m_random.chance(3));
+}
+
+void Monkey::clickTab()
+{
+    QTabBar *bar = m_tabs->tabBar();
+    click(bar, m_random.pointIn(bar->tabRect(m_random.below(bar->count()))));
+}
+
+void Monkey::clickAnywhere()
+{
+    click(m_window, m_random.pointIn(m_window->rect()), Qt::LeftButton, clickModifiers(m_random),
+          m_random.chance(5));
+}
+
+void Monkey::rightClick()
+{
+    if (m_random.chance(70)) {
+        QWidget *box = m_random.pick(m_textBoxes);
+        bringToFront(box);
+        click(box, m_random.pointIn(box->rect()), Qt::RightButton);
+    } else {
+        click(m_window, m_random.pointIn(m_window->rect()), Qt::RightButton);
+    }
+}
+
+void Monkey::turnWheel()
+{
+    const QPoint at = m_random.pointIn(m_window->rect());
+    QWidget *target = m_window->childAt(at);
+    if (!target)
+        target = m_window;
+    const int delta = m_random.chance(50) ? 120 : -120;
+    log(QStringLiteral("wheel %1 at %2,%3 %4")
+            .arg(delta)
+            .arg(at.x())
+            .arg(at.y())
+            .arg(nameAt(m_window, at)));
+    QWheelEvent wheel(QPointF(target->mapFrom(m_window, at)), QPointF(m_window->mapToGlobal(at)),
+                      QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::sendEvent(target, &wheel);
+    QCoreApplication::processEvents();
+}
+
+struct KeyChoice
+{
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *name;
+};
+
+void Monkey::pressKey()
+{
+    static const KeyChoice keys[] = {
+        {Qt::Key_Tab, {}, "Tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+        {Qt::Key_Space, {}, "Space"},
+        {Qt::Key_Return, {}, "Return"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
+        {Qt::Key_Up, {}, "Up"},
+        {Qt::Key_Down, {}, "Down"},
+        {Qt::Key_Left, {}, "Left"},
+        {Qt::Key_Right, {}, "Right"},
+        {Qt::Key_Home, {}, "Home"},
+        {Qt::Key_End, {}, "End"},
+        {Qt::Key_Backspace, {}, "Backspace"},
+        {Qt::Key_Delete, {}, "Delete"},
+        {Qt::Key_Escape, {}, "Escape"},
+        {Qt::Key_PageUp, {}, "PageUp"},
+        {Qt::Key_Left, Qt::ShiftModifier, "Shift+Left"},
+        {Qt::Key_End, Qt::ShiftModifier, "Shift+End"},
+        {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+        {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+        {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+        {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+        {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+        {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
+        {Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"},
+        {Qt::Key_Tab, Qt::ControlModifier, "Ctrl+Tab"},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Tab"},
+        {Qt::Key_PageDown, Qt::ControlModifier, "Ctrl+PageDown"},
+        {Qt::Key_PageUp, Qt::ControlModifier, "Ctrl+PageUp"},
+        {Qt::Key_F5, {}, "F5"},
+        {Qt::Key_F5, {}, "F5"},
+        {Qt::Key_Menu, {}, "Menu"},
+        {Qt::Key_F10, Qt::ShiftModifier, "Shift+F10"},
+    };
+    // A digit or a letter as often as all the other keys together.
+    if (m_random.chance(50)) {
+        const char ch = m_random.chance(60) ? static_cast<char>('0' + m_random.below(10))
+                                            : static_cast<char>('a' + m_random.below(26));
+        log(QStringLiteral("key %1").arg(QLatin1Char(ch)));
+        QTest::keyClick(keyWindow(), ch);
+        return;
+    }
+    const KeyChoice &choice = keys[m_random.below(static_cast<int>(std::size(keys)))];
+    log(QStringLiteral("key %1").arg(QLatin1String(choice.name)));
+    key(choice.key, choice.modifiers);
+}
+
+void Monkey::typeAscii()
+{
+    static const QString alphabet = QStringLiteral("01234567890123456789abcxyzABC /,()-+.");
+    QString text;
+    if (m_random.chance(40))
+        text = digits(m_random, m_random.between(1, 7));
+    else
+        for (int i = m_random.between(1, 10); i > 0; --i)
+            text += alphabet.at(m_random.below(static_cast<int>(alphabet.size())));
+    log(QStringLiteral("type ") + shown(text));
+    for (const QChar ch : text)
+        QTest::keyClick(keyWindow(), ch.toLatin1());
+}
+
+bool isReadOnly(const QObject *target)
+{
+    if (const auto *edit = qobject_cast<const QLineEdit *>(target))
+        return edit->isReadOnly();
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(target))
+        return memo->isReadOnly();
+    return false;
+}
+
+// Chinese comes either as key presses that carry their text or as the commit of an input
+// method, which is how a person actually types it.
+void Monkey::typeChinese()
+{
+    QString text;
+    for (int i = m_random.between(1, 3); i > 0; --i)
+        text += m_random.chance(80) ? m_random.pick(chineseWords) : m_random.pick(emoji);
+    // An input method writes only where the focus takes input-method text, as a platform's
+    // input context asks before it sends anything. The read-only result panel says it does and
+    // then takes the text (inputMethodSparesResultPanel); the monkey leaves that known fault out.
+    QObject *target = QGuiApplication::focusObject();
+    bool takesInputMethod = false;
+    if (target) {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(target, &query);
+        takesInputMethod = query.value(Qt::ImEnabled).toBool() && !isReadOnly(target);
+    }
+    if (m_random.chance(50) || !takesInputMethod) {
+        log(QStringLiteral("type ") + shown(text));
+        // One key per character as the user sees it, so no key carries half a surrogate pair.
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
+            key(Qt::Key_unknown, {}, text.mid(i, length));
+            i += length;
+        }
+        return;
+    }
+    log(QStringLiteral("input method ") + shown(text));
+    if (m_random.chance(50)) {
+        QInputMethodEvent composing(QStringLiteral("zhong"), {});
+        QCoreApplication::sendEvent(target, &composing);
+    }
+    if (QObject *now = QGuiApplication::focusObject()) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(now, &commit);
+    }
+    QCoreApplication::processEvents();
+}
+
+void Monkey::paste()
+{
+    if (m_random.chance(70))
+        focusTextBox();
+    QString text;
+    if (m_settings.longPaste > 0 && m_random.below(150) == 0) {
+        // A long run of digits, now and then broken into lines.
+        const int longest = m_settings.longPaste;
+        const int shortest = qMin(100'000, longest);
+        text = digits(m_random, m_random.between(shortest, longest));
+        if (m_random.chance(30)) {
+            const int width = m_random.between(2, 80);
+            for (qsizetype at = width; at < text.size(); at += width + 1)
+                text.insert(at, u'\n');
+        }
+        ++m_counts[QStringLiteral("long pastes")];
+    } else {
+        text = hostileText(m_random);
+    }
+    const bool shiftInsert = m_random.chance(15);
+    log(QStringLiteral("paste %1 by %2")
+            .arg(shown(text),
+                 shiftInsert ? QStringLiteral("Shift+Insert") : QStringLiteral("Ctrl+V")));
+    QGuiApplication::clipboard()->setText(text);
+    if (shiftInsert)
+        key(Qt::Key_Insert, Qt::ShiftModifier);
+    else
+        key(Qt::Key_V, Qt::ControlModifier);
+}
+
+// Select everything in a text box and type over it, paste over it or delete it: how a
+// person replaces the previous draw, which no clear command empties.
+void Monkey::retype()
+{
+    focusTextBox();
+    log(QStringLiteral("key Ctrl+A"));
+    key(Qt::Key_A, Qt::ControlModifier);
+    const int roll = m_random.below(10);
+    if (roll < 5) {
+        const QString text = m_random.chance(70) ? digits(m_random, m_random.between(1, 7))
+                                                 : m_random.pick(notations);
+        log(QStringLiteral("type ") + shown(text));
+        for (const QChar ch : text)
+            QTest::keyClick(keyWindow(), ch.toLatin1());
+    } else if (roll < 8) {
+        const QString text = hostileText(m_random);
+        log(QStringLiteral("paste %1 by Ctrl+V").arg(shown(text)));
+        QGuiApplication::clipboard()->setText(text);
+        key(Qt::Key_V, Qt::ControlModifier);
+    } else {
+        log(QStringLiteral("key Delete"));
+        key(Qt::Key_Delete);
+    }
+}
+
+void Monkey::focusTextBox()
+{
+    QWidget *box = m_random.pick(m_textBoxes);
+    bringToFront(box);
+    click(box, m_random.pointIn(box->rect()));
+}
+
+void Monkey::actInPopup(QWidget *popup)
+{
+    auto *menu = qobject_cast<QMenu *>(popup);
+    const int roll = m_random.below(10);
+    if (menu && roll < 5 && !menu->actions().isEmpty()) {
+        const QRect item = menu->actionGeometry(m_random.pick(menu->actions()));
+        if (!item.isEmpty()) {
+            click(menu, m_random.pointIn(item));
+            return;
+        }
+    }
+    if (roll < 7) {
+        click(popup, m_random.pointIn(popup->rect()));
+        return;
+    }
+    static const KeyChoice keys[] = {
+        {Qt::Key_Down, {}, "Down"},     {Qt::Key_Up, {}, "Up"},
+        {Qt::Key_Return, {}, "Return"}, {Qt::Key_Escape, {}, "Escape"},
+        {Qt::Key_Space, {}, "Space"},   {Qt::Key_Right, {}, "Right"},
+        {Qt::Key_Left, {}, "Left"},     {Qt::Key_F5, {}, "F5"},
+        {Qt::Key_P, {}, "p"},           {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
+    };
+    const KeyChoice &choice = keys[m_random.below(static_cast<int>(std::size(keys)))];
+    log(QStringLiteral("key %1 (menu open)").arg(QLatin1String(choice.name)));
+    key(choice.key, choice.modifiers);
+}
+
+// ---- checks ----
+
+Snapshot Monkey::snapshot() const
+{
+    Snapshot state;
+    for (auto it = m_checkGroups.cbegin(); it != m_checkGroups.cend(); ++it)
+        state.groups.insert(it.key(), it.value()->checkedStates());
+    for (auto it = m_switches.cbegin(); it != m_switches.cend(); ++it)
+        state.switches.insert(it.key(), it.value()->selectedIndex());
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it)
+        state.texts.insert(it.key(), it.value()->text());
+    for (auto it = m_memos.cbegin(); it != m_memos.cend(); ++it)
+        state.texts.insert(it.key(), it.value()->toPlainText());
+    return state;
+}
+
+// The engine's inputs from the controls, read through the check and radio groups and the
+// window's own code-page conversion.
+engine::FilterInputs Monkey::filterInputs() const
+{
+    const auto modeOf = [this](const char *name) {
+        return m_switches.value(QString::fromUtf8(name))->selectedIndex() == 1
+                   ? engine::Switch::Exclude
+                   : engine::Switch::Keep;
+    };
+    const auto edit = [this](const char *name) {
+        return toCodePage(m_edits.value(QString::fromUtf8(name)));
+    };
+    engine::FilterInputs inputs;
+    for (const ConditionGroup &row : conditionGroups) {
+        const CheckGroup *group = m_checkGroups.value(QString::fromUtf8(row.checkGroup));
+        engine::GroupInput &input = inputs.group(row.group);
+        for (int i = 0; i < group->count(); ++i)
+            input.checked.push_back(group->isChecked(i));
+        input.mode = modeOf(row.keepSwitch);
+    }
+    inputs.summation = edit("edtSummation");
+    inputs.difference = edit("edtDifference");
+    inputs.summationDifferenceMode = modeOf("rgSummationDifference");
+    inputs.oppositeSum = {edit("edtOppositeSum"), modeOf("rgOppositeSum")};
+    inputs.oppositeDiff = {edit("edtOppositeDiff"), modeOf("rgOppositeDiff")};
+    inputs.junkA = toCodePage(m_memos.value(QStringLiteral("edtJunkA")));
+    inputs.junkB = toCodePage(m_memos.value(QStringLiteral("edtJunkB")));
+    inputs.preHM = edit("edtPreHM");
+    return inputs;
+}
+
+// The controls as they stand the moment a button goes down: by mouse, Space, Enter or F5.
+void Monkey::buttonPressed(QPushButton *button)
+{
+    Press press{button, snapshot(), std::nullopt};
+    if (button->objectName() == u"btnFilter")
+        press.inputs = filterInputs();
+    m_press = std::move(press);
+    m_boxes.clear();
+}
+
+// Runs after the window's own handler of the same click.
+void Monkey::buttonClicked(QPushButton *button)
+{
+    if (!m_press || m_press->button != button) {
+        fail(button->objectName() + QStringLiteral(" clicked without going down first"));
+        return;
+    }
+    const Press press = std::move(*m_press);
+    m_press.reset();
+    if (!button->isEnabled())
+        fail(QStringLiteral("the disabled button %1 ran a command").arg(button->objectName()));
+    else if (press.inputs)
+        checkFilterRun(press.before, *press.inputs);
+    else if (button == m_window->findChild<QPushButton *>(QStringLiteral("btnFundusJoinAnd")))
+        checkBaseOperation(press.before);
+    else
+        checkCommand(button, press.before);
+}
+
+void Monkey::checkFilterRun(const Snapshot &before, const engine::FilterInputs &inputs)
+{
+    const engine::FilterResult result = engine::runFilter(inputs);
+    Snapshot expected = before;
+    // The sum-difference entries are rewritten on the first number, so also when the run ends
+    // in the conversion error.
+    if (result.summation || result.difference)
+        ++m_counts[QStringLiteral("filter runs cleaning the sum-difference entries")];
+    if (result.summation)
+        expected.texts[QStringLiteral("edtSummation")] = fromCodePage(*result.summation);
+    if (result.difference)
+        expected.texts[QStringLiteral("edtDifference")] = fromCodePage(*result.difference);
+    QStringList boxes;
+    if (result.error) {
+        ++m_counts[QStringLiteral("filter runs ending in the error box")];
+        boxes << QStringLiteral("%1|%2|%3")
+                     .arg(messageBoxTitle)
+                     .arg(static_cast<int>(QMessageBox::Critical))
+                     .arg(fromCodePage(result.error->message()));
+    } else {
+        ++m_counts[QStringLiteral("filter runs")];
+        if (result.survivors.empty())
+            ++m_counts[QStringLiteral("filter runs keeping none")];
+        else if (result.survivors.size() == 100)
+            ++m_counts[QStringLiteral("filter runs keeping all")];
+        m_expectedResult = fromCodePage(engine::resultText(result.survivors));
+        m_expectedCount =
+            fromCodePage(engine::countLine(static_cast<int>(result.survivors.size())));
+        expected.texts[QStringLiteral("edtResult")] = m_expectedResult;
+        expected.texts[QStringLiteral("edtResultCount")] = m_expectedCount;
+    }
+    if (m_boxes != boxes)
+        fail(QStringLiteral("缩水: the engine says %1, the window showed %2")
+                 .arg(boxes.isEmpty() ? QStringLiteral("no error") : boxes.join(u';'),
+                      m_boxes.isEmpty() ? QStringLiteral("no box") : m_boxes.join(u';')));
+    m_boxes.clear();
+    compare(expected, QStringLiteral("缩水"));
+}
+
+void Monkey::checkBaseOperation(const Snapshot &before)
+{
+    // Read as the window reads them: the memos through the code-page conversion, the
+    // operation by its selected item.
+    const std::optional<bases::BaseResult> result = bases::combineBases(
+        toCodePage(before.texts.value(QStringLiteral("edtFundusA")), engine::TextBox::Memo),
+        toCodePage(before.texts.value(QStringLiteral("edtFundusB")), engine::TextBox::Memo),
+        bases::operationFromIndex(before.switches.value(m_operation->objectName())));
+    Snapshot expected = before;
+    if (result) {
+        ++m_counts[QStringLiteral("base operations")];
+        expected.texts[QStringLiteral("edtFundusA")] = fromCodePage(result->baseA);
+        expected.texts[QStringLiteral("edtFundusB")] = fromCodePage(result->baseB);
+        m_expectedResult = fromCodePage(engine::resultText(result->numbers));
+        m_expectedCount = fromCodePage(engine::countLine(static_cast<int>(result->numbers.size())));
+        expected.texts[QStringLiteral("edtResult")] = m_expectedResult;
+        expected.texts[QStringLiteral("edtResultCount")] = m_expectedCount;
+    } else {
+        ++m_counts[QStringLiteral("base operations on an empty base")];
+    }
+    compare(expected, QStringLiteral("处理"));
+}
+
+// Everything on a condition tab back to its start, the previous draw apart.
+void Monkey::clearPage(Snapshot &expected, int page) const
+{
+    for (auto it = m_checkGroups.cbegin(); it != m_checkGroups.cend(); ++it) {
+        if (pageOf(it.value()) == page)
+            expected.groups[it.key()] = QList<bool>(it.value()->count(), false);
+    }
+    for (auto it = m_switches.cbegin(); it != m_switches.cend(); ++it) {
+        if (pageOf(it.value()) == page)
+            expected.switches[it.key()] = 0;
+    }
+    const auto empty = [&](const QString &name, const QWidget *box) {
+        if (pageOf(box) == page && name != u"edtPreHM")
+            expected.texts[name] = QString();
+    };
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it)
+        empty(it.key(), it.value());
+    for (auto it = m_memos.cbegin(); it != m_memos.cend(); ++it)
+        empty(it.key(), it.value());
+}
+
+// The clear, select-all and copy buttons against the window as it was before them.
+void Monkey::checkCommand(QPushButton *button, const Snapshot &before)
+{
+    const QString name = button->objectName();
+    Snapshot expected = before;
+    if (name == u"btnClear") {
+        for (int page = 0; page <= 7; ++page)
+            clearPage(expected, page);
+        m_expectedResult.clear();
+        m_expectedCount.clear();
+        expected.texts[QStringLiteral("edtResult")] = QString();
+        expected.texts[QStringLiteral("edtResultCount")] = QString();
+    } else if (name == u"btnFundusClear") {
+        expected.texts[QStringLiteral("edtFundusA")] = QString();
+        expected.texts[QStringLiteral("edtFundusB")] = QString();
+    } else if (name == u"btnFundusAClear") {
+        expected.texts[QStringLiteral("edtFundusA")] = QString();
+    } else if (name == u"btnFundusBClear") {
+        expected.texts[QStringLiteral("edtFundusB")] = QString();
+    } else if (name.endsWith(u"Clear")) {
+        clearPage(expected, pageOf(button));
+    } else if (name.endsWith(u"All")) {
+        // "btnSumAll" ticks every item of "cgSum".
+        const QString values = QStringLiteral("cg") + name.mid(3, name.size() - 6);
+        if (!expected.groups.contains(values))
+            fail(name + QStringLiteral(" has no value group ") + values);
+        expected.groups[values] = QList<bool>(expected.groups.value(values).size(), true);
+    } else if (name != u"btnCopy") {
+        fail(QStringLiteral("no check for the button ") + name);
+    }
+    ++m_counts[QStringLiteral("commands")];
+    compare(expected, name);
+}
+
+void Monkey::copyTriggered(QAction *action)
+{
+    const QString name = action->objectName();
+    ++m_counts[QStringLiteral("copies")];
+    const QString result = m_result->toPlainText();
+    if (result != m_expectedResult)
+        fail(name + QStringLiteral(": result memo ") + textDifference(m_expectedResult, result));
+    QString copied;
+    if (name == u"mnuCopyTo")
+        copied = QGuiApplication::clipboard()->text();
+    else if (name == u"mnuCopyToA")
+        copied = m_baseA->toPlainText();
+    else
+        copied = m_baseB->toPlainText();
+    if (copied != result)
+        fail(name + QStringLiteral(": copy ") + textDifference(result, copied));
+}
+
+void Monkey::compare(const Snapshot &expected, const QString &command)
+{
+    const QStringList found = differences(expected, snapshot());
+    if (!found.isEmpty())
+        fail(command + QStringLiteral(": ") + found.join(QStringLiteral("; ")));
+}
+
+void Monkey::checkAfterEvent()
+{
+    if (!m_window->isVisible())
+        fail(QStringLiteral("the window closed"));
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        fail(QStringLiteral("a modal window stayed open: ") + modal->windowTitle());
+        modal->close();
+    }
+    if (!m_boxes.isEmpty())
+        fail(QStringLiteral("a message box outside a filter run: ") + m_boxes.join(u';'));
+    const QString result = m_result->toPlainText();
+    if (result != m_expectedResult)
+        fail(QStringLiteral("result memo changed outside a command: ") +
+             textDifference(m_expectedResult, result));
+    if (m_resultCount->text() != m_expectedCount)
+        fail(QStringLiteral("count line changed outside a command: ") +
+             textDifference(m_expectedCount, m_resultCount->text()));
+    for (const RadioGroup *keepSwitch : m_switchList) {
+        const int selected = keepSwitch->selectedIndex();
+        if (selected < 0 || selected >= keepSwitch->count())
+            fail(QStringLiteral("%1 has no selected item").arg(keepSwitch->objectName()));
+    }
+    for (const auto &[name, limit] : entryLimits) {
+        const QString text = m_edits.value(QString::fromUtf8(name))->text();
+        if (text.size() > limit)
+            fail(QStringLiteral("%1 holds %2 characters, more than %3: %4")
+                     .arg(QString::fromUtf8(name))
+                     .arg(text.size())
+                     .arg(limit)
+                     .arg(shown(text)));
+    }
+    // A message box or a menu takes the focus with it; the person clicks back into the window.
+    if (!QApplication::activePopupWidget() && QApplication::activeWindow() != m_window) {
+        log(QStringLiteral("activate the window"));
+        ++m_counts[QStringLiteral("window activations")];
+        m_window->activateWindow();
+        QCoreApplication::processEvents();
+    }
+}
+
+bool Monkey::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->isWindow() && widget->isModal()) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget))
+                m_boxes << QStringLiteral("%1|%2|%3")
+                               .arg(box->windowTitle())
+                               .arg(static_cast<int>(box->icon()))
+                               .arg(box->text());
+            else
+                m_boxes << QStringLiteral("modal window ") + widget->objectName();
+            // Closed from inside its own event loop, which starts once it is shown.
+            QTimer::singleShot(0, this,
+                               [this, modal = QPointer<QWidget>(widget)] { closeModal(modal); });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// The box goes the way a person closes it: Enter, Escape, Space or a click on its button.
+void Monkey::closeModal(QPointer<QWidget> modal)
+{
+    if (!modal || !modal->isVisible())
+        return;
+    auto *box = qobject_cast<QMessageBox *>(modal.data());
+    QWindow *handle = modal->windowHandle();
+    const int way = box && handle ? m_random.below(4) : 4;
+    static const char *const ways[] = {"Return", "Escape", "Space", "click OK", "code"};
+    log(QStringLiteral("close the box by %1").arg(QLatin1String(ways[way])));
+    switch (way) {
+    case 0:
+        QTest::keyClick(handle, Qt::Key_Return);
+        break;
+    case 1:
+        QTest::keyClick(handle, Qt::Key_Escape);
+        break;
+    case 2:
+        QTest::keyClick(handle, Qt::Key_Space);
+        break;
+    case 3:
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            click(ok, m_random.pointIn(ok->rect()));
+        break;
+    default:
+        break;
+    }
+    if (modal && modal->isVisible()) {
+        if (way < 4) {
+            log(QStringLiteral("the box stayed open; closed by code"));
+            ++m_counts[QStringLiteral("boxes that stayed open")];
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(modal.data()))
+            dialog->done(QDialog::Rejected);
+        else
+            modal->close();
+    }
+}
+
+} // namespace
+
+class TstMonkey : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void randomEvents();
+    void inputMethodSparesResultPanel_data();
+    void inputMethodSparesResultPanel();
+};
+
+namespace {
+
+QtMessageHandler qtMessageHandler = nullptr;
+
+// The offscreen platform says so at every menu it opens; nothing to learn from it.
+void dropOffscreenNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(u"This plugin does not support"))
+        return;
+    qtMessageHandler(type, context, message);
+}
+
+} // namespace
+
+void TstMonkey::initTestCase()
+{
+    qtMessageHandler = qInstallMessageHandler(dropOffscreenNotes);
+}
+
+void TstMonkey::randomEvents()
+{
+    const Settings settings = settingsFromEnvironment();
+    qInfo("monkey: seed %llu, %d events, long pastes up to %d characters "
+          "(VARNOK_MONKEY_SEED, VARNOK_MONKEY_EVENTS, VARNOK_MONKEY_LONG_PASTE)",
+          static_cast<unsigned long long>(settings.seed), settings.events, settings.longPaste);
+
+    const std::unique_ptr<TFrmTSFilter> window = startUp();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    QElapsedTimer clock;
+    clock.start();
+    Monkey monkey(window.get(), settings);
+    monkey.run();
+    qInfo("monkey: %d events in %.1f s; %s", monkey.eventCount(),
+          static_cast<double>(clock.elapsed()) / 1000.0, qPrintable(monkey.statistics()));
+
+    if (!monkey.failure().isEmpty()) {
+        // Straight to the error stream: Qt Test stops printing after its two thousandth message.
+        std::fprintf(stderr, "monkey: the last events before the failure:\n");
+        for (const QString &event : monkey.lastEvents(200))
+            std::fprintf(stderr, "  %s\n", qPrintable(event));
+        // One pass over the pattern, so no "%" in the failure is taken for a placeholder.
+        QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3 (again with VARNOK_MONKEY_SEED=%1 "
+                                        "VARNOK_MONKEY_EVENTS=%2 VARNOK_MONKEY_LONG_PASTE=%4)")
+                             .arg(QString::number(settings.seed),
+                                  QString::number(monkey.eventCount()), monkey.failure(),
+                                  QString::number(settings.longPaste))));
+    }
+}
+
+void TstMonkey::inputMethodSparesResultPanel_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("result memo") << "edtResult";
+    QTest::newRow("count line") << "edtResultCount";
+}
+
+// Where the focus says it takes input-method text, a platform's input context sends its
+// commits there. Qt's read-only edits and memos say so and take them (QTBUG-119182), so a
+// person typing Chinese with the focus in the result panel writes into it. The expected
+// failure goes once the panel answers the query with "no".
+void TstMonkey::inputMethodSparesResultPanel()
+{
+    QFETCH(QString, control);
+    const std::unique_ptr<TFrmTSFilter> window = startUp();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->findChild<QPushButton *>(QStringLiteral("btnFilter"))->click();
+    QWidget *box = window->findChild<QWidget *>(control);
+    QVERIFY(box);
+    const auto text = [box] {
+        if (const auto *edit = qobject_cast<const QLineEdit *>(box))
+            return edit->text();
+        return qobject_cast<const QPlainTextEdit *>(box)->toPlainText();
+    };
+    const QString before = text();
+
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(box, &query);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("中文"));
+    if (query.value(Qt::ImEnabled).toBool())
+        QCoreApplication::sendEvent(box, &commit);
+    QEXPECT_FAIL("", "the read-only result panel takes input-method text", Continue);
+    QCOMPARE(text(), before);
+}
+
+QTEST_MAIN(TstMonkey)
+#include "tst_monkey.moc"
