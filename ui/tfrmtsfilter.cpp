@@ -12,6 +12,7 @@
 #include "ui/codepage.h"
 #include "ui/memo.h"
 #include "ui/menubutton.h"
+#include "ui/noinputmethod.h"
 #include "ui/pushbutton.h"
 #include "ui/radiogroup.h"
 #include "ui/rowlabel.h"
@@ -1025,6 +1026,9 @@ void TFrmTSFilter::createResultPanel()
     m_widgets.edtResultCount->setReadOnly(true);
     useTooltipBackground(m_widgets.edtResultCount);
     m_widgets.edtResultCount->setGeometry(4, 366, 221, 22);
+    // Only the system writes the result: no input method either.
+    refuseInputMethod(m_widgets.edtResult);
+    refuseInputMethod(m_widgets.edtResultCount);
 
     addButton(panel, QStringLiteral("btnFilter"), QStringLiteral("缩水"), QRect(4, 392, 70, 25))
         ->setToolTip(QStringLiteral("按各页的条件缩水（F5 或 Ctrl+Enter）"));

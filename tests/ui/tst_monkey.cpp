@@ -852,15 +852,6 @@ void Monkey::typeAscii()
         QTest::keyClick(keyWindow(), ch.toLatin1());
 }
 
-bool isReadOnly(const QObject *target)
-{
-    if (const auto *edit = qobject_cast<const QLineEdit *>(target))
-        return edit->isReadOnly();
-    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(target))
-        return memo->isReadOnly();
-    return false;
-}
-
 // Chinese comes either as key presses that carry their text or as the commit of an input
 // method, which is how a person actually types it.
 void Monkey::typeChinese()
@@ -869,14 +860,13 @@ void Monkey::typeChinese()
     for (int i = m_random.between(1, 3); i > 0; --i)
         text += m_random.chance(80) ? m_random.pick(chineseWords) : m_random.pick(emoji);
     // An input method writes only where the focus takes input-method text, as a platform's
-    // input context asks before it sends anything. The read-only result panel says it does and
-    // then takes the text (inputMethodSparesResultPanel); the monkey leaves that known fault out.
+    // input context asks before it sends anything.
     QObject *target = QGuiApplication::focusObject();
     bool takesInputMethod = false;
     if (target) {
         QInputMethodQueryEvent query(Qt::ImEnabled);
         QCoreApplication::sendEvent(target, &query);
-        takesInputMethod = query.value(Qt::ImEnabled).toBool() && !isReadOnly(target);
+        takesInputMethod = query.value(Qt::ImEnabled).toBool();
     }
     if (m_random.chance(50) || !takesInputMethod) {
         log(QStringLiteral("type ") + shown(text));
@@ -1316,8 +1306,6 @@ class TstMonkey : public QObject
 private slots:
     void initTestCase();
     void randomEvents();
-    void inputMethodSparesResultPanel_data();
-    void inputMethodSparesResultPanel();
 };
 
 namespace {
@@ -1371,43 +1359,6 @@ void TstMonkey::randomEvents()
                                   QString::number(monkey.eventCount()), monkey.failure(),
                                   QString::number(settings.longPaste))));
     }
-}
-
-void TstMonkey::inputMethodSparesResultPanel_data()
-{
-    QTest::addColumn<QString>("control");
-    QTest::newRow("result memo") << "edtResult";
-    QTest::newRow("count line") << "edtResultCount";
-}
-
-// Where the focus says it takes input-method text, a platform's input context sends its
-// commits there. Qt's read-only edits and memos say so and take them (QTBUG-119182), so a
-// person typing Chinese with the focus in the result panel writes into it. The expected
-// failure goes once the panel answers the query with "no".
-void TstMonkey::inputMethodSparesResultPanel()
-{
-    QFETCH(QString, control);
-    const std::unique_ptr<TFrmTSFilter> window = startUp();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->findChild<QPushButton *>(QStringLiteral("btnFilter"))->click();
-    QWidget *box = window->findChild<QWidget *>(control);
-    QVERIFY(box);
-    const auto text = [box] {
-        if (const auto *edit = qobject_cast<const QLineEdit *>(box))
-            return edit->text();
-        return qobject_cast<const QPlainTextEdit *>(box)->toPlainText();
-    };
-    const QString before = text();
-
-    QInputMethodQueryEvent query(Qt::ImEnabled);
-    QCoreApplication::sendEvent(box, &query);
-    QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("中文"));
-    if (query.value(Qt::ImEnabled).toBool())
-        QCoreApplication::sendEvent(box, &commit);
-    QEXPECT_FAIL("", "the read-only result panel takes input-method text", Continue);
-    QCOMPARE(text(), before);
 }
 
 QTEST_MAIN(TstMonkey)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -212,6 +213,8 @@ private slots:
     void focusMarks();
     void toolTipsExplain_data();
     void toolTipsExplain();
+    void resultPanelRefusesInputMethod_data();
+    void resultPanelRefusesInputMethod();
     void editMenusInChinese_data();
     void editMenusInChinese();
     void nothingClipped();
@@ -949,6 +952,32 @@ void TstTFrmTSFilter::toolTipsExplain()
     }
     QVERIFY2(tip.contains(words), qPrintable(tip));
     QCOMPARE(accessible->text(QAccessible::Description), tip);
+}
+
+void TstTFrmTSFilter::resultPanelRefusesInputMethod_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("result memo") << "edtResult";
+    QTest::newRow("count line") << "edtResultCount";
+}
+
+// An input method asks the focus whether it takes text before it sends any. The result panel
+// says no, and text sent anyway does not land in it: only the system writes the result.
+void TstTFrmTSFilter::resultPanelRefusesInputMethod()
+{
+    QFETCH(QString, control);
+    const auto window = openWindow();
+    run(window.get(), {QStringLiteral("press btnFilter")});
+    QWidget *box = ::control<QWidget>(window.get(), control);
+    const QString before = text(window.get(), control);
+
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(box, &query);
+    QVERIFY(!query.value(Qt::ImEnabled).toBool());
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("中文"));
+    QCoreApplication::sendEvent(box, &commit);
+    QCOMPARE(text(window.get(), control), before);
 }
 
 void TstTFrmTSFilter::editMenusInChinese_data()
