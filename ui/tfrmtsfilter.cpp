@@ -555,8 +555,14 @@ void TFrmTSFilter::createUi()
 
 void TFrmTSFilter::createToolTips()
 {
+    // One walk over the controls rather than one per row.
+    QHash<QString, QWidget *> controls;
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (!control->objectName().isEmpty())
+            controls.insert(control->objectName(), control);
+    }
     for (const ToolTipRow &row : toolTips) {
-        auto *control = findChild<QWidget *>(QString::fromUtf8(row.control));
+        QWidget *control = controls.value(QString::fromUtf8(row.control));
         Q_ASSERT_X(control, "createToolTips", row.control);
         const QString text = QString::fromUtf8(row.text);
         if (row.item < 0)
