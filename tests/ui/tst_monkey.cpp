@@ -370,6 +370,14 @@ QStringList differences(const Snapshot &expected, const Snapshot &actual)
     return out;
 }
 
+// What a base operation reads: both memos as the code page holds them, and the selected item.
+struct BaseInputs
+{
+    std::string baseA;
+    std::string baseB;
+    int operation = 0;
+};
+
 const QString messageBoxTitle = QStringLiteral("Belvor二星选号工具[免费版]");
 
 // ---- the monkey ----
@@ -427,7 +435,7 @@ private:
     void buttonClicked(QPushButton *button);
     void copyTriggered(QAction *action);
     void checkFilterRun(const Snapshot &before, const engine::FilterInputs &inputs);
-    void checkBaseOperation(const Snapshot &before);
+    void checkBaseOperation(const Snapshot &before, const BaseInputs &inputs);
     void checkCommand(QPushButton *button, const Snapshot &before);
     void clearPage(Snapshot &expected, int page) const;
     void compare(const Snapshot &expected, const QString &command);
@@ -460,6 +468,7 @@ private:
         QPointer<QPushButton> button;
         Snapshot before;
         std::optional<engine::FilterInputs> inputs;
+        std::optional<BaseInputs> bases;
     };
     std::optional<Press> m_press;
     QString m_expectedResult;
@@ -1030,9 +1039,12 @@ engine::FilterInputs Monkey::filterInputs() const
 // The controls as they stand the moment a button goes down: by mouse, Space, Enter or F5.
 void Monkey::buttonPressed(QPushButton *button)
 {
-    Press press{button, snapshot(), std::nullopt};
+    Press press{button, snapshot(), std::nullopt, std::nullopt};
     if (button->objectName() == u"btnFilter")
         press.inputs = filterInputs();
+    else if (button->objectName() == u"btnFundusJoinAnd")
+        press.bases =
+            BaseInputs{toCodePage(m_baseA), toCodePage(m_baseB), m_operation->selectedIndex()};
     m_press = std::move(press);
     m_boxes.clear();
 }
@@ -1050,8 +1062,8 @@ void Monkey::buttonClicked(QPushButton *button)
         fail(QStringLiteral("the disabled button %1 ran a command").arg(button->objectName()));
     else if (press.inputs)
         checkFilterRun(press.before, *press.inputs);
-    else if (button == m_window->findChild<QPushButton *>(QStringLiteral("btnFundusJoinAnd")))
-        checkBaseOperation(press.before);
+    else if (press.bases)
+        checkBaseOperation(press.before, *press.bases);
     else
         checkCommand(button, press.before);
 }
@@ -1095,14 +1107,10 @@ void Monkey::checkFilterRun(const Snapshot &before, const engine::FilterInputs &
     compare(expected, QStringLiteral("缩水"));
 }
 
-void Monkey::checkBaseOperation(const Snapshot &before)
+void Monkey::checkBaseOperation(const Snapshot &before, const BaseInputs &inputs)
 {
-    // Read as the window reads them: the memos through the code-page conversion, the
-    // operation by its selected item.
     const std::optional<bases::BaseResult> result = bases::combineBases(
-        toCodePage(before.texts.value(QStringLiteral("edtFundusA")), engine::TextBox::Memo),
-        toCodePage(before.texts.value(QStringLiteral("edtFundusB")), engine::TextBox::Memo),
-        bases::operationFromIndex(before.switches.value(m_operation->objectName())));
+        inputs.baseA, inputs.baseB, bases::operationFromIndex(inputs.operation));
     Snapshot expected = before;
     if (result) {
         ++m_counts[QStringLiteral("base operations")];
