@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QTextDocument>
 
 Memo::Memo(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -13,6 +14,20 @@ Memo::Memo(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    connect(document(), &QTextDocument::contentsChanged, this,
+            [this] { chooseWrap(document()->characterCount()); });
+}
+
+void Memo::chooseWrap(qsizetype characters)
+{
+    // Qt lays out a line that may break only at blanks in time that grows with the square of
+    // its length: a pasted run of a million digits froze the window for a minute. Breaking
+    // anywhere is linear; a big memo gives up the nicer breaks for it.
+    const QTextOption::WrapMode mode = characters > wordWrapLimit
+                                           ? QTextOption::WrapAnywhere
+                                           : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode)
+        setWordWrapMode(mode);
 }
 
 namespace {
@@ -55,9 +70,12 @@ void Memo::insertFromMimeData(const QMimeData *source)
     // cursor as one edit gives the same lines, one undo step, in a quarter of the time.
     if (!source || !source->hasText() || isReadOnly())
         return;
+    const QString text = source->text();
+    // Before the text goes in, so that it is laid out once, in the mode its size asks for.
+    chooseWrap(document()->characterCount() + text.size());
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
-    cursor.insertText(source->text());
+    cursor.insertText(text);
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();

@@ -13,8 +13,14 @@ class Memo : public QPlainTextEdit
 public:
     explicit Memo(QWidget *parent = nullptr);
 
+    /// Up to this many characters long lines wrap at blanks; beyond, anywhere.
+    static constexpr int wordWrapLimit = 20000;
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void chooseWrap(qsizetype characters);
 };

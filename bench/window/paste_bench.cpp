@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// A 10 MB paste into the window, offscreen: into base A (with a small base B) and "处理",
-// and into junk memo B and "缩水". Prints how long the paste, the click and the paint after it
-// take, checks that every number is kept, and that the window answers typing afterwards.
+// A 10 MB paste into the window, offscreen: into base A (with a small base B) and "处理", and
+// into junk memo B and "缩水"; then one unbroken line of a million digits into base A. Prints
+// how long the paste, the click and the paint after it take, checks that every number is kept,
+// and that the window answers typing afterwards.
 #include "engine/text.h"
 #include "shownwindow.h"
 #include "ui/codepage.h"
+#include "ui/itemgroup.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -113,8 +115,8 @@ void pasteIntoBase(qsizetype bytes)
     paste(memoA, text);
     check(memoA->toPlainText() == text, "base A holds the pasted text");
     control<QPlainTextEdit>("edtFundusB")->setPlainText(QStringLiteral("33 90 20"));
-    QTest::mouseClick(control<QWidget>("rgFundusJoinAnd")->findChildren<QAbstractButton *>().at(1),
-                      Qt::LeftButton);
+    auto *operation = control<ItemGroup>("rgFundusJoinAnd");
+    QTest::mouseClick(operation, Qt::LeftButton, {}, operation->itemRect(1).center());
     clickAndPaint("btnFundusJoinAnd");
 
     const std::string expected = engine::NormalizeMemo(toCodePage(text, engine::TextBox::Memo), 2);
@@ -145,6 +147,26 @@ void pasteIntoJunk(qsizetype bytes)
     memo->clear();
 }
 
+// One unbroken run of digits, as a base copied from somewhere without separators, then a key
+// typed at its end.
+void pasteOneLine(qsizetype digits)
+{
+    std::printf("base A, one line of %lld digits pasted:\n", static_cast<long long>(digits));
+    QString text(digits, Qt::Uninitialized);
+    for (qsizetype i = 0; i < digits; ++i)
+        text[i] = QChar(static_cast<char16_t>(u'0' + (i * 7) % 10));
+    auto *memoA = control<QPlainTextEdit>("edtFundusA");
+    paste(memoA, text);
+    check(memoA->toPlainText() == text, "base A holds the pasted line");
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(memoA, Qt::Key_5);
+    QApplication::processEvents();
+    std::printf("  a key typed at its end, until shown: %.1f ms\n", msSince(clock));
+    check(memoA->toPlainText() == text + u'5', "base A takes the key");
+    memoA->clear();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -159,6 +181,7 @@ int main(int argc, char *argv[])
     total.start();
     pasteIntoJunk(megabytes << 20);
     pasteIntoBase(megabytes << 20);
+    pasteOneLine(1'000'000);
     std::printf("total %.1f s; %s\n", msSince(total) / 1000,
                 allKept ? "all checks hold" : "A CHECK FAILED");
     return allKept ? 0 : 1;

@@ -45,8 +45,8 @@ struct Settings
 {
     quint64 seed = 20240611;
     int events = 3000;
-    // A memo lays out one long unbroken line in time that grows with its square: 200,000
-    // digits take two seconds a keystroke, a million several minutes.
+    // Long pastes stay at 200,000 characters in the short run, which runs under the sanitizers
+    // and Wine too; a long run takes them to a million.
     int longPaste = 200'000;
     bool verbose = false; // every event as it is sent
 };

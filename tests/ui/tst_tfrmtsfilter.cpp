@@ -192,6 +192,7 @@ private slots:
     void maxLengths_data();
     void maxLengths();
     void previousDrawTakesLongPaste();
+    void longLineInMemo();
     void quickSelect_data();
     void quickSelect();
     void clearEventOrder_data();
@@ -451,6 +452,27 @@ void TstTFrmTSFilter::previousDrawTakesLongPaste()
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text().size(), digits.size());
+}
+
+// A long unbroken line in a memo (a base pasted without separators) is kept whole; beyond the
+// limit the memo breaks lines anywhere, which Qt lays out in linear time, and back at blanks
+// once the memo is small again.
+void TstTFrmTSFilter::longLineInMemo()
+{
+    const auto window = openWindow();
+    auto *memo = control<Memo>(window.get(), QStringLiteral("edtFundusA"));
+    bringToFront(window.get(), memo);
+    QCOMPARE(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QString line(Memo::wordWrapLimit + 1000, u'7');
+    QApplication::clipboard()->setText(line);
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(memo->toPlainText(), line);
+    QCOMPARE(memo->wordWrapMode(), QTextOption::WrapAnywhere);
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Delete);
+    QCOMPARE(memo->toPlainText(), QString());
+    QCOMPARE(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void TstTFrmTSFilter::quickSelect_data()
