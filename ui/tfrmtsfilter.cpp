@@ -5,7 +5,6 @@
 #include "engine/digits.h"
 #include "engine/filterrun.h"
 #include "engine/resulttext.h"
-#include "ui/appicon.h"
 #include "ui/applicationtitle.h"
 #include "ui/checkgroup.h"
 #include "ui/clockpane.h"
@@ -512,7 +511,6 @@ TFrmTSFilter::TFrmTSFilter(QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmTSFilter"));
     setWindowTitle(windowCaption);
-    setWindowIcon(appIcon());
     setFont(windowFont());
     // The window and its pages in the button face, which some platforms' window colour is not.
     QPalette face = palette();
@@ -909,7 +907,11 @@ void TFrmTSFilter::createOppositeTab()
         layout->addWidget(keepSwitch);
         *quick.keepSwitch = keepSwitch;
         m_radioGroups.insert(keepSwitch->objectName(), keepSwitch);
-        y = place(row, contentLeft, y, contentWidth) + groupGap;
+        // The entries are the tallest in the row; asking the row's layout instead would
+        // measure every caption of a tab that is not in front.
+        const int rowHeight = (*quick.entries.front().target)->sizeHint().height() + 2 * 6;
+        row->setGeometry(contentLeft, y, contentWidth, rowHeight);
+        y += rowHeight + groupGap;
     }
 
     addClearAndSelectAll(panel, QStringLiteral("Opposite"), false);
