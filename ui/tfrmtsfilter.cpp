@@ -909,7 +909,8 @@ void TFrmTSFilter::createOppositeTab()
         m_radioGroups.insert(keepSwitch->objectName(), keepSwitch);
         // The entries are the tallest in the row; asking the row's layout instead would
         // measure every caption of a tab that is not in front.
-        const int rowHeight = (*quick.entries.front().target)->sizeHint().height() + 2 * 6;
+        const int rowHeight =
+            (*quick.entries.front().target)->sizeHint().height() + 2 * 6 + 2 * row->frameWidth();
         row->setGeometry(contentLeft, y, contentWidth, rowHeight);
         y += rowHeight + groupGap;
     }
