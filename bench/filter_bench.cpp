@@ -79,9 +79,10 @@ std::string junkMemo(std::size_t bytes, bool compounds)
     return memo;
 }
 
-void BM_FilterEveryCondition(benchmark::State &state)
+// Filter runs on the same inputs with their result text, counting the heap allocations a run
+// makes.
+void filterRuns(benchmark::State &state, const FilterInputs &inputs)
 {
-    const FilterInputs inputs = everyConditionActive();
     const long long allocationsBefore = allocationCount();
     for (auto _ : state) {
         FilterResult result = runFilter(inputs);
@@ -91,19 +92,16 @@ void BM_FilterEveryCondition(benchmark::State &state)
     state.counters["allocs_per_run"] = benchmark::Counter(
         double(allocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
 }
+
+void BM_FilterEveryCondition(benchmark::State &state)
+{
+    filterRuns(state, everyConditionActive());
+}
 BENCHMARK(BM_FilterEveryCondition);
 
 void BM_FilterEveryConditionAsked(benchmark::State &state)
 {
-    const FilterInputs inputs = everyConditionAsked();
-    const long long allocationsBefore = allocationCount();
-    for (auto _ : state) {
-        FilterResult result = runFilter(inputs);
-        std::string text = resultText(result.survivors);
-        benchmark::DoNotOptimize(text);
-    }
-    state.counters["allocs_per_run"] = benchmark::Counter(
-        double(allocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
+    filterRuns(state, everyConditionAsked());
 }
 BENCHMARK(BM_FilterEveryConditionAsked);
 
