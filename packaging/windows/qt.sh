@@ -21,6 +21,14 @@ qt_features=(
     -DFEATURE_androiddeployqt=OFF
 )
 
+# What makes the DLLs the same bytes whichever folder and day they are built in: no build
+# folder in them, and no link time stamp in their PE headers. Part of the cache key, so a
+# change here builds a new Qt.
+qt_reproducible_flags=(
+    "-ffile-prefix-map=<work>=qt"
+    -Wl,--no-insert-timestamp
+)
+
 # The version of Debian's Qt, e.g. 6.4.2+dfsg-10: host tools (moc, rcc, uic) and the target
 # libraries must be the same.
 qt_debian_version() {
@@ -32,7 +40,8 @@ windows_qt_prefix() {
     local cache="${VARNOK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnok}"
     local compiler key
     compiler="$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)"
-    key="$(printf '%s\n' "${qt_features[@]}" "$compiler" | sha256sum | cut -c1-12)"
+    key="$(printf '%s\n' "${qt_features[@]}" "${qt_reproducible_flags[@]}" "$compiler" |
+        sha256sum | cut -c1-12)"
     echo "$cache/qt-$(qt_debian_version)-mingw-$compiler-$key" | tr '~:' '__'
 }
 
@@ -70,11 +79,19 @@ build_windows_qt() {
         apt-get "${apt_options[@]}" source --download-only -qq "qt6-base=$version" &&
         dpkg-source -x --no-check ./*.dsc src >/dev/null)
 
+    # rcc stamps the resources it embeds with this time instead of the files' own.
+    SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l "$work/src/debian/changelog" -STimestamp)"
+    export SOURCE_DATE_EPOCH
+    local prefix_map="-ffile-prefix-map=$work=qt"
+    local link_flags="-Wl,--no-insert-timestamp"
     cmake -S "$work/src" -B "$work/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$mingw_toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
         -DCMAKE_INSTALL_PREFIX="$prefix.partial" \
-        -DCMAKE_CXX_FLAGS=-Wno-attributes \
+        -DCMAKE_C_FLAGS="$prefix_map" \
+        -DCMAKE_CXX_FLAGS="-Wno-attributes $prefix_map" \
+        -DCMAKE_SHARED_LINKER_FLAGS="$link_flags" -DCMAKE_MODULE_LINKER_FLAGS="$link_flags" \
+        -DCMAKE_EXE_LINKER_FLAGS="$link_flags" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         "${qt_features[@]}" >"$work/configure.log"
