@@ -2,9 +2,12 @@
 ; with a Start-menu entry, an entry in "Apps & features" and an uninstaller that removes
 ; exactly the files it installed.
 ; Built by scripts/windows:
-;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DPROGRAM_DIR=<program folder>
-;            -DFILE_LIST=<uninstall list> -DOUTFILE=<setup.exe> installer.nsi
+;   makensis -INPUTCHARSET UTF8 -DRELEASE=<build folder>/release.nsh
+;            -DINSTALL_LIST=<install list> -DUNINSTALL_LIST=<uninstall list> -DOUTFILE=<setup.exe> installer.nsi
+; release.nsh, written by CMake, defines VERSION, PUBLISHER and LICENSE_PAGE.
 ; Silent use: setup.exe /S [/CurrentUser | /AllUsers] [/D=folder]; uninstall.exe /S
+
+!include "${RELEASE}"
 
 Unicode true
 Target amd64-unicode
@@ -12,7 +15,6 @@ SetCompressor /SOLID lzma
 
 !define APP_NAME "Varnok二星缩水工具"
 !define APP_ID "Varnok"
-!define PUBLISHER "Varnok"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_ID}"
 
 Name "${APP_NAME}"
@@ -36,6 +38,9 @@ BrandingText "${APP_NAME} ${VERSION}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\varnok.exe"
 
+; The licence first, on a page of its own, before anything is chosen or installed.
+!define MUI_LICENSEPAGE_TEXT_TOP "本程序按 MIT 许可证发布，并包含 Qt 等第三方组件（许可证见下文末尾）："
+!insertmacro MUI_PAGE_LICENSE "${LICENSE_PAGE}"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -50,7 +55,7 @@ VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileDescription" "${APP_NAME} 安装�
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "MIT License"
+VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}, MIT License"
 
 Function .onInit
     !insertmacro MULTIUSER_INIT
@@ -61,8 +66,8 @@ Function un.onInit
 FunctionEnd
 
 Section "Install"
+    !include "${INSTALL_LIST}"
     SetOutPath "$INSTDIR"
-    File /r "${PROGRAM_DIR}\*"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortcut "$SMPROGRAMS\${APP_NAME}.lnk" "$INSTDIR\varnok.exe" "" \
@@ -88,7 +93,7 @@ SectionEnd
 Section "Uninstall"
     Delete "$SMPROGRAMS\${APP_NAME}.lnk"
     ; Only what the installer put there, so a folder the user chose keeps anything else.
-    !include "${FILE_LIST}"
+    !include "${UNINSTALL_LIST}"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
