@@ -111,6 +111,9 @@ std::optional<BaseResult> combineBases(std::string_view baseA, std::string_view 
     // The lists are read from the rewritten memos, as the user now sees them.
     engine::NumberList listA = readBase(result.baseA);
     engine::NumberList listB = readBase(result.baseB);
+    // The lists hold each number once, so their lengths are the bases' distinct counts.
+    result.distinctA = listA.count();
+    result.distinctB = listB.count();
     result.numbers = combine(listA, listB, operation).items();
     return result;
 }

@@ -26,6 +26,8 @@ struct BaseResult
 {
     std::string baseA; ///< base A's normalised memo text
     std::string baseB; ///< base B's normalised memo text
+    int distinctA = 0; ///< how many different numbers base A holds
+    int distinctB = 0; ///< how many different numbers base B holds
     std::vector<int>
         numbers; ///< the combined numbers (0-99), in the order the membership step leaves
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Filter runs: every condition active, and junk memos pasted from elsewhere.
+// Filter runs: every condition active, and junk memos pasted from elsewhere; and the
+// breakdown of a run by condition.
 #include "bench/allocationcount.h"
+#include "engine/conditionbreakdown.h"
 #include "engine/filterrun.h"
 #include "engine/resulttext.h"
 
@@ -104,6 +106,24 @@ void BM_FilterEveryConditionAsked(benchmark::State &state)
     filterRuns(state, everyConditionAsked());
 }
 BENCHMARK(BM_FilterEveryConditionAsked);
+
+// The breakdown asks all eighteen conditions about every number, whatever the inputs, and
+// the window reads every condition's two figures from it.
+void BM_BreakdownEveryCondition(benchmark::State &state)
+{
+    const FilterInputs inputs = everyConditionActive();
+    const long long allocationsBefore = allocationCount();
+    for (auto _ : state) {
+        const ConditionBreakdown breakdown = breakdownConditions(inputs);
+        int figures = breakdown.survivorCount();
+        for (int position = 0; position < conditionCount; ++position)
+            figures += breakdown.removedAlone(position) + breakdown.removedOnlyByIt(position);
+        benchmark::DoNotOptimize(figures);
+    }
+    state.counters["allocs_per_run"] = benchmark::Counter(
+        double(allocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BreakdownEveryCondition);
 
 void BM_FilterJunkLists(benchmark::State &state)
 {

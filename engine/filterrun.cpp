@@ -57,28 +57,33 @@ void FilterRun::PrepareLists()
         m_activeFlags[static_cast<std::size_t>(slot)] = false;
 }
 
+std::uint32_t FilterRun::rejectingConditions(int n)
+{
+    const bool results[conditionCount] = {
+        TestDecade(n),       TestEntries(n),
+        TestDan(n),          TestModalityARoute(n),
+        TestModalityAJO(n),  TestModalityADX(n),
+        TestModalityAZH(n),  TestModalityBRoute(n),
+        TestModalityBDZX(n), TestModalityBType(n),
+        TestSum(n),          TestSumResidue(n),
+        TestSpan(n),         TestSummationDifference(n),
+        TestOppositeSum(n),  TestOppositeDiff(n),
+        TestJunk(n),         TestPreHM(n),
+    };
+    std::uint32_t rejecting = 0;
+    for (int position = 0; position < conditionCount; ++position)
+        if (!results[position])
+            rejecting |= std::uint32_t{1} << position;
+    return rejecting;
+}
+
 bool FilterRun::passesAll(int n)
 {
     // On the first number every condition is asked, even after one has failed it: that is
     // how each condition learns whether it is active. After it the conditions only answer,
     // so the first failure decides and the rest need not be asked.
-    if (firstNumberPass()) {
-        const bool results[] = {
-            TestDecade(n),       TestEntries(n),
-            TestDan(n),          TestModalityARoute(n),
-            TestModalityAJO(n),  TestModalityADX(n),
-            TestModalityAZH(n),  TestModalityBRoute(n),
-            TestModalityBDZX(n), TestModalityBType(n),
-            TestSum(n),          TestSumResidue(n),
-            TestSpan(n),         TestSummationDifference(n),
-            TestOppositeSum(n),  TestOppositeDiff(n),
-            TestJunk(n),         TestPreHM(n),
-        };
-        for (bool passed : results)
-            if (!passed)
-                return false;
-        return true;
-    }
+    if (firstNumberPass())
+        return rejectingConditions(n) == 0;
     return TestDecade(n) && TestEntries(n) && TestDan(n) && TestModalityARoute(n) &&
            TestModalityAJO(n) && TestModalityADX(n) && TestModalityAZH(n) &&
            TestModalityBRoute(n) && TestModalityBDZX(n) && TestModalityBType(n) && TestSum(n) &&

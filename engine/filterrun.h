@@ -13,9 +13,12 @@
 //   numberlist.h  NumberList, the ordered list with its membership step
 //   junk.h        the two junk lists and their notations
 //   filterrun.h   this file: the window's inputs as one value, the filter run, its result
+//   conditionbreakdown.h
+//                 what each condition of a run rejects, and how the conditions overlap
 //   resulttext.h  the ten-per-line result text and the count line
 // The window fills a FilterInputs from its controls, calls runFilter once, and writes back
-// the survivors and any rewritten sum-difference entry.
+// the survivors and any rewritten sum-difference entry; breakdownConditions on the same
+// inputs explains the count.
 namespace engine {
 
 /// The two items of a keep/exclude switch.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/conditionbreakdown.h"
 #include "engine/filterrun.h"
 #include "engine/junk.h"
 #include "engine/numberlist.h"
@@ -41,11 +42,17 @@ class FilterRun
 public:
     explicit FilterRun(const FilterInputs &inputs);
     FilterResult run();
+    // Asks every condition about every number, as the first number is asked, and keeps the
+    // answers instead of removing anything.
+    ConditionBreakdown breakdown();
 
 private:
     void PrepareLists();
     void FilterNumbers();
     bool passesAll(int n);
+    // Asks all eighteen conditions about n, in condition order, and returns those that reject
+    // it (bit c for the condition at position c).
+    std::uint32_t rejectingConditions(int n);
 
     bool CheckGroupActive(Group group, int slot);
     void EditActive(std::string_view text, int slot);

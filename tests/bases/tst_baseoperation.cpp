@@ -153,6 +153,8 @@ private slots:
     void operationFromIndex();
     void orderRules_data();
     void orderRules();
+    void distinctCounts_data();
+    void distinctCounts();
 };
 
 void TestBaseOperation::operations_data()
@@ -431,6 +433,51 @@ void TestBaseOperation::orderRules()
         QVERIFY(again.has_value());
         QCOMPARE(joined(again->numbers), joined(result->numbers));
     }
+}
+
+void TestBaseOperation::distinctCounts_data()
+{
+    QTest::addColumn<QByteArray>("baseA");
+    QTest::addColumn<QByteArray>("baseB");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("distinctA");
+    QTest::addColumn<int>("distinctB");
+    QTest::addColumn<int>("resultCount");
+
+    QByteArray universe;
+    for (int n = 99; n >= 0; --n)
+        universe += QByteArray::number(n).rightJustified(2, '0') + ' ';
+
+    QTest::newRow("worked example, intersection")
+        << QByteArray("55 11 33") << QByteArray("33 90 20") << 0 << 3 << 3 << 1;
+    QTest::newRow("worked example, union")
+        << QByteArray("55 11 33") << QByteArray("33 90 20") << 1 << 3 << 3 << 5;
+    QTest::newRow("worked example, mutual exclusion")
+        << QByteArray("55 11 33") << QByteArray("33 90 20") << 2 << 3 << 3 << 4;
+    QTest::newRow("repeats count once")
+        << QByteArray("11 11 22") << QByteArray("33 33 33 22") << 1 << 2 << 2 << 3;
+    QTest::newRow("A without digit pairs holds none")
+        << QByteArray("abc") << QByteArray("12") << 1 << 0 << 1 << 1;
+    QTest::newRow("5 11 reads as the one number 51")
+        << QByteArray("5 11") << QByteArray("51 15 51") << 4 << 1 << 2 << 1;
+    QTest::newRow("whole universe against a line break")
+        << universe + universe << QByteArray("\n") << 3 << 100 << 0 << 100;
+}
+
+void TestBaseOperation::distinctCounts()
+{
+    QFETCH(QByteArray, baseA);
+    QFETCH(QByteArray, baseB);
+    QFETCH(int, index);
+    QFETCH(int, distinctA);
+    QFETCH(int, distinctB);
+    QFETCH(int, resultCount);
+
+    const auto result = run(baseA, baseB, bases::operationFromIndex(index));
+    QVERIFY(result.has_value());
+    QCOMPARE(result->distinctA, distinctA);
+    QCOMPARE(result->distinctB, distinctB);
+    QCOMPARE(static_cast<int>(result->numbers.size()), resultCount);
 }
 
 QTEST_GUILESS_MAIN(TestBaseOperation)

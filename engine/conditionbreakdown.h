@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/filterrun.h"
+
+#include <array>
+#include <bitset>
+#include <optional>
+
+// What each condition of a filter run takes away: the run asks every condition about every
+// number, and the breakdown keeps every answer instead of only the survivors, so the window
+// can say which condition removed how many numbers.
+namespace engine {
+
+/// A set of the numbers 00-99: bit n for number n.
+using NumberSet = std::bitset<100>;
+
+/// Positions of the eighteen conditions in condition order: 0-12 the groups (as Group), then these.
+enum ConditionPosition {
+    ConditionSummationDifference = 13,
+    ConditionOppositeSum = 14,
+    ConditionOppositeDiff = 15,
+    ConditionJunk = 16,         ///< active when either junk memo gave a token
+    ConditionPreviousDraw = 17, ///< active when the previous-draw entry gave five digits
+};
+inline constexpr int conditionCount = 18;
+
+/// One condition's part in a run.
+struct ConditionVerdict
+{
+    bool active = false; ///< as the first-number pass found it; an inactive one rejects nothing
+    NumberSet rejected;  ///< the numbers it rejects, whatever the other conditions say
+};
+
+/// What every condition of one filter run rejects.
+struct ConditionBreakdown
+{
+    std::array<ConditionVerdict, conditionCount> conditions{}; ///< in condition order
+    std::optional<ConversionError> error; ///< set when the run would end in it; all else is void
+
+    /// Returns how many of the 100 numbers the condition at `position` rejects on its own.
+    int removedAlone(int position) const;
+    /// Returns how many numbers come back when only the condition at `position` is switched off.
+    int removedOnlyByIt(int position) const;
+    /// Returns the numbers that pass every condition, the survivors of runFilter.
+    NumberSet survivors() const;
+    /// Returns how many numbers pass every condition.
+    int survivorCount() const;
+};
+
+/// Returns, for the filter run that `inputs` start, what each condition rejects.
+ConditionBreakdown breakdownConditions(const FilterInputs &inputs);
+
+} // namespace engine
