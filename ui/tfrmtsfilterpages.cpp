@@ -375,20 +375,8 @@ void TFrmTSFilter::createJunkTab()
 {
     QFrame *panel =
         addPage(QStringLiteral("垃圾组合"), QStringLiteral("tsJunk"), QStringLiteral("pnlJunk"));
-    struct JunkBox
-    {
-        const char *box;
-        const char *caption;
-        const char *hintName;
-        const char *hint;
-        const char *memo;
-    };
-    const JunkBox boxes[] = {
-        {"gbJunkA", "垃圾组合A", "lblJunkAHint", "格式：(123/123)一行一个垃圾复式", "edtJunkA"},
-        {"gbJunkB", "垃圾组合B", "lblJunkBHint", "格式：(12,34,56,78)", "edtJunkB"},
-    };
     int y = groupGap;
-    for (const JunkBox &junkBox : boxes) {
+    for (const tables::JunkBox &junkBox : tables::junkBoxes) {
         const QString caption = QString::fromUtf8(junkBox.caption);
         auto *box = new QGroupBox(caption, panel);
         box->setObjectName(QString::fromLatin1(junkBox.box));
@@ -410,18 +398,8 @@ void TFrmTSFilter::createFundusTab()
     QFrame *panel = addPage(QStringLiteral("大底集合"), QStringLiteral("tsFundusJoinAnd"),
                             QStringLiteral("pnlFundusJoinAnd"));
     const int boxWidth = (contentWidth - 8) / 2;
-    struct BaseBox
-    {
-        const char *box;
-        const char *caption;
-        const char *memo;
-    };
-    const BaseBox boxes[] = {
-        {"gbFundusA", "大底A", "edtFundusA"},
-        {"gbFundusB", "大底B", "edtFundusB"},
-    };
     int x = contentLeft;
-    for (const BaseBox &baseBox : boxes) {
+    for (const tables::BaseBox &baseBox : tables::baseBoxes) {
         const QString caption = QString::fromUtf8(baseBox.caption);
         auto *box = new QGroupBox(caption, panel);
         box->setObjectName(QString::fromLatin1(baseBox.box));
@@ -431,10 +409,7 @@ void TFrmTSFilter::createFundusTab()
         x += boxWidth + 8;
     }
 
-    auto *operation = new RadioGroup({QStringLiteral("AB交集"), QStringLiteral("AB合并"),
-                                      QStringLiteral("AB互斥"), QStringLiteral("A排除B"),
-                                      QStringLiteral("B排除A")},
-                                     5, panel);
+    auto *operation = new RadioGroup(tables::baseOperationCaptions(), 5, panel);
     operation->setObjectName(QStringLiteral("rgFundusJoinAnd"));
     operation->setAccessibleName(QStringLiteral("大底运算"));
     addControl(operation);
@@ -496,17 +471,7 @@ void TFrmTSFilter::createResultPanel()
     menu->setObjectName(QStringLiteral("mnuCopy"));
     menu->setAccessibleName(QStringLiteral("复制"));
     menu->setFont(windowFont());
-    struct CopyAction
-    {
-        const char *name;
-        const char *caption;
-    };
-    const CopyAction actions[] = {
-        {"mnuCopyTo", "复制"},
-        {"mnuCopyToA", "复制到大底A"},
-        {"mnuCopyToB", "复制到大底B"},
-    };
-    for (const CopyAction &copyAction : actions) {
+    for (const tables::CopyAction &copyAction : tables::copyActions) {
         QAction *action = menu->addAction(QString::fromUtf8(copyAction.caption));
         action->setObjectName(QString::fromLatin1(copyAction.name));
         addControl(action);

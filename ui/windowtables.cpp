@@ -231,6 +231,28 @@ const std::vector<EntryRow> &entryRows()
     return rows;
 }
 
+const std::array<JunkBox, 2> junkBoxes{{
+    {"gbJunkA", "垃圾组合A", "lblJunkAHint", "格式：(123/123)一行一个垃圾复式", "edtJunkA"},
+    {"gbJunkB", "垃圾组合B", "lblJunkBHint", "格式：(12,34,56,78)", "edtJunkB"},
+}};
+
+const std::array<BaseBox, 2> baseBoxes{{
+    {"gbFundusA", "大底A", "edtFundusA"},
+    {"gbFundusB", "大底B", "edtFundusB"},
+}};
+
+QStringList baseOperationCaptions()
+{
+    return {QStringLiteral("AB交集"), QStringLiteral("AB合并"), QStringLiteral("AB互斥"),
+            QStringLiteral("A排除B"), QStringLiteral("B排除A")};
+}
+
+const std::array<CopyAction, 3> copyActions{{
+    {"mnuCopyTo", "复制"},
+    {"mnuCopyToA", "复制到大底A"},
+    {"mnuCopyToB", "复制到大底B"},
+}};
+
 int itemCount(const QString &checkGroup)
 {
     for (const ConditionGroup &row : conditionGroups) {

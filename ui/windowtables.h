@@ -108,6 +108,39 @@ struct EntryRow
 /// The rows of the sum-difference tab, top to bottom.
 const std::vector<EntryRow> &entryRows();
 
+/// A box of the junk tab: its caption, its format hint and its memo.
+struct JunkBox
+{
+    const char *box;
+    const char *caption;
+    const char *hintName;
+    const char *hint;
+    const char *memo;
+};
+/// The two boxes of the junk tab, top to bottom.
+extern const std::array<JunkBox, 2> junkBoxes;
+
+/// A box of the base tab: its caption and its memo.
+struct BaseBox
+{
+    const char *box;
+    const char *caption;
+    const char *memo;
+};
+/// The two bases, left to right.
+extern const std::array<BaseBox, 2> baseBoxes;
+/// Returns the items of the base operation selector, in bases::Operation order.
+QStringList baseOperationCaptions();
+
+/// A command of the copy menu.
+struct CopyAction
+{
+    const char *name;
+    const char *caption;
+};
+/// The copy menu, top to bottom.
+extern const std::array<CopyAction, 3> copyActions;
+
 /// Returns the number of items of a check group, by its object name; 0 for no such group.
 int itemCount(const QString &checkGroup);
 
