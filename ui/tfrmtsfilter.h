@@ -20,7 +20,6 @@
 // text at the code-page boundary (ui/codepage.h) and writes the answers back.
 
 class CheckGroup;
-class ItemGroup;
 class Memo;
 class QFrame;
 class QLabel;
@@ -35,7 +34,6 @@ struct FilterResult;
 } // namespace engine
 
 namespace tables {
-struct ClearOrder;
 enum class ClearTab;
 struct PatternGroup;
 struct QuickSelectGroup;
