@@ -182,7 +182,8 @@ void TFrmTSFilter::createCodeTab()
 {
     QFrame *panel =
         addPage(QStringLiteral("胆码"), QStringLiteral("tsCode"), QStringLiteral("pnlCode"));
-    const QStringList digits = tables::numberCaptions(10);
+    // The three banker groups have the ten digits as items.
+    const QStringList digits = tables::numberCaptions(engine::groupItemCount(engine::Group::Dan));
     const int innerWidth = contentWidth - 16;
 
     auto *fixedBox = new QGroupBox(QStringLiteral("定位胆"), panel);
@@ -258,9 +259,9 @@ void TFrmTSFilter::createSumTab()
     QFrame *panel =
         addPage(QStringLiteral("和值"), QStringLiteral("tsSum"), QStringLiteral("pnlSum"));
     const tables::QuickSelectTab &tab = tables::quickSelectTabs()[0];
-    CheckGroup *sum =
-        addConditionGroup(panel, tab.values, QStringLiteral("和   值"), tables::numberCaptions(19),
-                          6, QRect(contentLeft, 12, contentWidth, 0));
+    CheckGroup *sum = addConditionGroup(panel, tab.values, QStringLiteral("和   值"),
+                                        tables::numberCaptions(engine::groupItemCount(tab.values)),
+                                        6, QRect(contentLeft, 12, contentWidth, 0));
 
     // The label-left groups stacked under the sum on its grid, then the four one-column groups
     // side by side.
@@ -287,9 +288,9 @@ void TFrmTSFilter::createSumTab()
 void TFrmTSFilter::createDigitValueTab(QFrame *panel, const tables::QuickSelectTab &tab,
                                        const QString &prefix, const QString &valueLabel)
 {
-    CheckGroup *values =
-        addConditionGroup(panel, tab.values, valueLabel, tables::numberCaptions(10), 7,
-                          QRect(contentLeft, 12, contentWidth, 0));
+    CheckGroup *values = addConditionGroup(
+        panel, tab.values, valueLabel, tables::numberCaptions(engine::groupItemCount(tab.values)),
+        7, QRect(contentLeft, 12, contentWidth, 0));
 
     // Label-left groups stacked on the left on the values' grid, the two one-column groups
     // side by side at the right.
