@@ -9,9 +9,9 @@ namespace {
 
 #include "engine/codepage_table.inc"
 
-constexpr int kLeadFirst = 0x81, kLeadLast = 0xFE, kTrailFirst = 0x40, kTrailLast = 0xFE;
-constexpr int kRowLength = kTrailLast - kTrailFirst + 1;
-constexpr char16_t kReplacement = 0xFFFD;
+constexpr int leadFirst = 0x81, leadLast = 0xFE, trailFirst = 0x40, trailLast = 0xFE;
+constexpr int rowLength = trailLast - trailFirst + 1;
+constexpr char16_t replacement = 0xFFFD;
 
 // Encoding inverts the decoding table once, at compile time: the code-page code of every BMP
 // code point, 0 where the code page cannot hold it.
@@ -28,12 +28,12 @@ constexpr EncodeTable makeEncodeTable()
         const char16_t unit = kDoubleByteTable[i];
         if (unit != 0 && table[unit] == 0)
             table[unit] =
-                std::uint16_t((kLeadFirst + i / kRowLength) << 8 | (kTrailFirst + i % kRowLength));
+                std::uint16_t((leadFirst + i / rowLength) << 8 | (trailFirst + i % rowLength));
     }
     return table;
 }
 
-constexpr EncodeTable kEncodeTable = makeEncodeTable();
+constexpr EncodeTable encodeTable = makeEncodeTable();
 
 constexpr bool isHighSurrogate(char32_t c)
 {
@@ -54,7 +54,7 @@ bool isDefaultIgnorable(char32_t c)
     {
         char32_t first, last;
     };
-    static constexpr Range kRanges[] = {
+    static constexpr Range ranges[] = {
         {0x00AD, 0x00AD},   {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},
         {0x17B4, 0x17B5},   {0x180B, 0x180F}, {0x200B, 0x200F},   {0x202A, 0x202E},
         {0x2060, 0x206F},   {0x3164, 0x3164}, {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
@@ -63,7 +63,7 @@ bool isDefaultIgnorable(char32_t c)
     };
     if (c < 0x00AD)
         return false;
-    for (const Range &range : kRanges) {
+    for (const Range &range : ranges) {
         if (c < range.first)
             return false;
         if (c <= range.last)
@@ -96,7 +96,7 @@ std::string toCodePage(std::u16string_view text, TextBox box)
             bytes += '\n';
             continue;
         }
-        const std::uint16_t code = c <= 0xFFFF ? kEncodeTable[c] : 0;
+        const std::uint16_t code = c <= 0xFFFF ? encodeTable[c] : 0;
         if (code == 0) {
             bytes += '?';
         } else if (code < 0x100) {
@@ -119,17 +119,17 @@ std::u16string fromCodePage(std::string_view bytes)
             text += char16_t(byte);
             continue;
         }
-        if (byte >= kLeadFirst && byte <= kLeadLast && i + 1 < bytes.size()) {
+        if (byte >= leadFirst && byte <= leadLast && i + 1 < bytes.size()) {
             const auto trail = static_cast<unsigned char>(bytes[i + 1]);
-            if (trail >= kTrailFirst && trail <= kTrailLast && trail != 0x7F) {
+            if (trail >= trailFirst && trail <= trailLast && trail != 0x7F) {
                 const char16_t unit =
-                    kDoubleByteTable[(byte - kLeadFirst) * kRowLength + (trail - kTrailFirst)];
-                text += unit != 0 ? unit : kReplacement;
+                    kDoubleByteTable[(byte - leadFirst) * rowLength + (trail - trailFirst)];
+                text += unit != 0 ? unit : replacement;
                 ++i;
                 continue;
             }
         }
-        char16_t unit = kReplacement;
+        char16_t unit = replacement;
         for (const auto &single : kSingleBytes) {
             if (single.byte == byte)
                 unit = single.unit;

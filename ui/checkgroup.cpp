@@ -5,9 +5,6 @@ CheckGroup::CheckGroup(const QString &label, const QStringList &items, int colum
     : ItemGroup(Mark::Check, label, items, columns, parent)
 {
     setFramed(true);
-    // The change signal fires only on a real change, from a click or from code, and at once:
-    // exactly what the quick-select groups and the clear commands rely on.
-    connect(this, &ItemGroup::itemToggled, this, &CheckGroup::itemStateChanged);
 }
 
 QList<bool> CheckGroup::checkedStates() const

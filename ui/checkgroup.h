@@ -25,10 +25,6 @@ public:
     /// Places `widget` in the top right corner, to the right of the items.
     void setCornerWidget(QWidget *widget);
 
-signals:
-    /// Raised at once for every real change of an item, by the user or by code.
-    void itemStateChanged(int index, bool checked);
-
 protected:
     void activate(int index) override;
     int cornerWidth() const override;

@@ -53,6 +53,10 @@ public:
     /// Returns the grid this group takes: its own, or the one it shares with its tab.
     Grid grid() const;
 
+    /// Keeps the row label column (of a group whose label is at the left) at least as wide as
+    /// `sample` written as a label, so that short labels spaced out to one width line up.
+    void setLabelColumnSample(const QString &sample);
+
     /// Gives item `index` a tooltip of its own, also its accessible description.
     void setItemToolTip(int index, const QString &text);
     /// Returns item `index`'s own tooltip.
@@ -65,14 +69,14 @@ public:
 
 signals:
     /// Raised at once for every real change of an item, by the user or by code.
-    void itemToggled(int index, bool on);
+    void itemStateChanged(int index, bool on);
 
 protected:
     ItemGroup(Mark mark, const QString &label, const QStringList &items, int columns,
               QWidget *parent);
 
     bool isOn(int index) const;
-    /// Sets item `index` on or off; raises itemToggled only when its state changes.
+    /// Sets item `index` on or off; raises itemStateChanged only when its state changes.
     void setOn(int index, bool on);
     /// What a click or Space does to item `index`: a check item toggles, a radio item is chosen.
     virtual void activate(int index) = 0;
@@ -124,6 +128,7 @@ private:
 
     Mark m_mark;
     QString m_label;
+    QString m_labelSample;
     std::vector<Item> m_items;
     int m_columns = 1;
     std::shared_ptr<SharedGrid> m_sharedGrid;
@@ -132,7 +137,7 @@ private:
     mutable bool m_measured = false;
     mutable std::vector<int> m_textWidths;
     mutable int m_labelTextWidth = 0;
-    mutable int m_spacedLabelWidth = 0;
+    mutable int m_labelSampleWidth = 0;
     bool m_framed = false;
     int m_current = 0;
     int m_hovered = -1;

@@ -8,34 +8,37 @@
 #include <vector>
 
 // The tool's one window. The controls are the whole state: nine condition and base tabs on the
-// page control, the result panel beside them and the status bar. Handlers keep the names the
-// product gives them and stay short over the tables in tfrmtsfilter.cpp:
-//   - condition groups: check group + keep/exclude switch per engine::Group, read by the filter
-//     run;
-//   - quick-select groups: items bound to classes of values in their tab's value group;
-//   - clear orders: which items, switches and texts each "全清" resets, in which order.
-// Filtering and combining bases happen in the engine; the window only converts text at the
-// code-page boundary (ui/codepage.h) and writes the answers back.
+// page control, the result panel beside them and the status bar. The window's code is in three
+// files:
+//   windowtables.h/.cpp      the data: condition groups, pattern groups, quick-select groups and
+//                            their classes of values, clear orders, tooltips, captions;
+//   tfrmtsfilterpages.cpp    the construction of the pages, the result panel and the status bar;
+//   tfrmtsfilter.cpp         the behaviour: the handlers under the names the product gives them,
+//                            each one or two lines over shared, table-driven code.
+// Every control that the code acts on is found by its object name in one map, filled as the
+// control is made. Filtering and combining bases happen in the engine; the window only converts
+// text at the code-page boundary (ui/codepage.h) and writes the answers back.
 
 class CheckGroup;
-class ClockPane;
-struct ClearOrder;
-struct PatternGroupRow;
 class Memo;
-class MenuButton;
-class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
-class QTabWidget;
 class RadioGroup;
 
 namespace engine {
+enum class Group;
 struct FilterInputs;
 struct FilterResult;
 } // namespace engine
+
+namespace tables {
+enum class ClearTab;
+struct PatternGroup;
+struct QuickSelectGroup;
+struct QuickSelectTab;
+} // namespace tables
 
 class TFrmTSFilter : public QMainWindow
 {
@@ -94,10 +97,11 @@ public slots:
     void cgSpanGroupBChange(int index, bool checked);
 
 private:
+    // The value group that a quick-select group's items tick and untick, and their classes.
     struct QuickSelectBinding
     {
-        CheckGroup *valueGroup = nullptr;
-        std::vector<bool (*)(int)> holds; ///< per item: whether a value belongs to its class
+        CheckGroup *values = nullptr;
+        const tables::QuickSelectGroup *group = nullptr;
     };
 
     void createUi();
@@ -115,65 +119,50 @@ private:
     void createToolTips();
     void createConnections();
 
+    void addControl(QObject *control);
+    QLabel *addLabel(QWidget *parent, const QString &name, const QString &text,
+                     const QRect &geometry);
+    QLineEdit *addEdit(QWidget *parent, const QString &name, const QString &accessibleName,
+                       int maxLength);
+    Memo *addMemo(QWidget *parent, const QString &name, const QString &accessibleName);
     QFrame *addPage(const QString &caption, const QString &pageName, const QString &panelName);
     QFrame *addBottomStrip(QFrame *panel, const QString &prefix);
     void addClearAndSelectAll(QFrame *panel, const QString &prefix, bool selectAllEnabled);
-    void addPatternGroups(QFrame *panel, std::span<const PatternGroupRow> rows);
     QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
                            const QRect &geometry);
+    RadioGroup *addKeepExcludeSwitch(QWidget *parent, const QString &name);
     CheckGroup *addCheckGroup(QWidget *parent, const QString &name, const QString &label,
                               const QStringList &items, int columns, const QRect &geometry);
-    CheckGroup *addConditionGroup(QWidget *parent, const QString &name, const QString &label,
+    CheckGroup *addConditionGroup(QWidget *parent, engine::Group condition, const QString &label,
                                   const QStringList &items, int columns, const QRect &geometry);
-    CheckGroup *addQuickSelectGroup(QWidget *parent, const QString &name, const QString &label,
-                                    const QList<QPair<QString, bool (*)(int)>> &items, int columns,
-                                    CheckGroup *values, const QRect &geometry);
-    void createDigitValueTab(QFrame *panel, const QString &prefix, const QString &word,
-                             const QString &valueLabel);
+    void addPatternGroups(QFrame *panel, std::span<const tables::PatternGroup> rows);
+    CheckGroup *addQuickSelectGroup(QWidget *parent, const tables::QuickSelectTab &tab,
+                                    const tables::QuickSelectGroup &quick, CheckGroup *values,
+                                    const QRect &geometry);
+    void createDigitValueTab(QFrame *panel, const tables::QuickSelectTab &tab,
+                             const QString &prefix, const QString &valueLabel);
 
-    CheckGroup *checkGroup(const QString &name) const;
-    RadioGroup *radioGroup(const QString &name) const;
+    /// Returns the control named `name`, which must exist and be a T.
+    template <typename T> T *control(const QString &name) const
+    {
+        auto *found = qobject_cast<T *>(m_controls.value(name));
+        Q_ASSERT_X(found, "control", qPrintable(name));
+        return found;
+    }
+    template <typename T> T *control(const char *name) const
+    {
+        return control<T>(QString::fromLatin1(name));
+    }
 
     engine::FilterInputs filterInputs() const;
     void showFilterResult(const engine::FilterResult &result);
     void showResult(const std::vector<int> &numbers);
     void applyQuickSelect(const QString &groupName, int index, bool checked);
-    void runClear(const ClearOrder &order);
-    void emptyText(const QString &name);
+    void runClear(tables::ClearTab tab);
     void selectAll(const QString &valueGroupName);
-    void copyResultTo(Memo *base);
+    void copyResultTo(const char *baseName);
 
-    struct Widgets
-    {
-        QTabWidget *pcFilter = nullptr;
-        QLineEdit *edtPreHM = nullptr;
-        QLineEdit *edtSummation = nullptr;
-        QLineEdit *edtDifference = nullptr;
-        QLineEdit *edtOppositeSum = nullptr;
-        QLineEdit *edtOppositeDiff = nullptr;
-        RadioGroup *rgSummationDifference = nullptr;
-        RadioGroup *rgOppositeSum = nullptr;
-        RadioGroup *rgOppositeDiff = nullptr;
-        Memo *edtJunkA = nullptr;
-        Memo *edtJunkB = nullptr;
-        Memo *edtFundusA = nullptr;
-        Memo *edtFundusB = nullptr;
-        RadioGroup *rgFundusJoinAnd = nullptr;
-        QFrame *gbResult = nullptr;
-        Memo *edtResult = nullptr;
-        QLineEdit *edtResultCount = nullptr;
-        MenuButton *btnCopy = nullptr;
-        QMenu *mnuCopy = nullptr;
-        QAction *mnuCopyTo = nullptr;
-        QAction *mnuCopyToA = nullptr;
-        QAction *mnuCopyToB = nullptr;
-        QLabel *RzStatusPane1 = nullptr;
-        ClockPane *RzClockStatus1 = nullptr;
-    } m_widgets;
-
-    // Controls that the tables name, looked up by their object names.
-    QHash<QString, CheckGroup *> m_checkGroups;
-    QHash<QString, RadioGroup *> m_radioGroups;
-    QHash<QString, QPushButton *> m_buttons;
+    // The controls that the code acts on, by object name.
+    QHash<QString, QObject *> m_controls;
     QHash<QString, QuickSelectBinding> m_quickSelects;
 };

@@ -4,6 +4,7 @@
 # so that a change to any of them builds a new one and later runs reuse it.
 
 windows_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$windows_dir/../../scripts/common.sh"
 mingw_toolchain="$windows_dir/mingw-w64-x86_64.cmake"
 
 # Only what the tool and its tests use: Core, Gui, Widgets, Test, the windows platform plugin
@@ -37,7 +38,8 @@ qt_debian_version() {
 
 # Prints the cache folder of the Windows Qt for this machine's Qt, compiler and feature set.
 windows_qt_prefix() {
-    local cache="${VARNOK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnok}"
+    local cache
+    cache="$(varnok_cache_dir)"
     local compiler key
     compiler="$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)"
     key="$(printf '%s\n' "${qt_features[@]}" "${qt_reproducible_flags[@]}" "$compiler" |

@@ -1,13 +1,16 @@
 # Sourced by the scripts that run the project's Windows programs under Wine: a Wine prefix of
 # the project's own, and a virtual X display for it.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+
 # Makes the prefix ready: Tahoma and the other stand-ins for Windows fonts from fonts-wine (whose
 # folder Wine does not search by itself), Chinese linked to Tahoma where Tahoma has no glyphs,
 # and one virtual desktop for every program. Without a window manager Wine waits two seconds
 # for each closing window to be withdrawn; in a virtual desktop Wine manages the windows itself,
 # and draws their title bars. Needs the display (start_virtual_display).
 wine_prefix_ready() {
-    local cache="${VARNOK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnok}"
+    local cache
+    cache="$(varnok_cache_dir)"
     export WINEPREFIX="${VARNOK_WINEPREFIX:-$cache/wine}"
     export WINEARCH=win64 WINEDEBUG=-all
     if [ ! -f "$WINEPREFIX/.varnok-ready" ]; then

@@ -90,6 +90,10 @@ private slots:
             << QByteArray("0X1F2E3") << QByteArray("'X' is not a valid integer value");
         QTest::newRow("$ form") << QByteArray("$7FFFFFFF")
                                 << QByteArray("'$' is not a valid integer value");
+        QTest::newRow("$ form, lower-case digits at the 32-bit limit")
+            << QByteArray("$7fffffff") << QByteArray("'$' is not a valid integer value");
+        QTest::newRow("0x form, lower-case digits at the 32-bit limit")
+            << QByteArray("0x7fffffff") << QByteArray("'x' is not a valid integer value");
         QTest::newRow("x form, lower-case digits")
             << QByteArray("xabcde") << QByteArray("'x' is not a valid integer value");
         QTest::newRow("signed hexadecimal")

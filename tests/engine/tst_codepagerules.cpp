@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+// The rules of the crossing into the code page, through the engine's own UTF-16 API: what a
+// person cannot see counts as nothing, a no-break space is a blank, a line or paragraph
+// separator is a line break in a memo, and anything else the code page cannot hold is one "?".
+// (tests/ui holds the table against Qt's own codec.)
+#include "engine/codepage.h"
+
+#include <QTest>
+
+#include <string>
+
+using engine::TextBox;
+
+namespace {
+
+// The UTF-16 text of one code point, a surrogate pair above the basic plane.
+std::u16string unit(char32_t c)
+{
+    if (c < 0x10000)
+        return std::u16string(1, char16_t(c));
+    c -= 0x10000;
+    return {char16_t(0xD800 + (c >> 10)), char16_t(0xDC00 + (c & 0x3FF))};
+}
+
+QByteArray bytesOf(const std::string &text)
+{
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString hex(char32_t c)
+{
+    return QStringLiteral("U+%1").arg(quint32(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+class TstCodePageRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textRule_data();
+    void textRule();
+    void invisibleRangeEdges_data();
+    void invisibleRangeEdges();
+    void noLookAlikeDigits();
+    void decoding_data();
+    void decoding();
+};
+
+void TstCodePageRules::textRule_data()
+{
+    QTest::addColumn<std::u16string>("text");
+    QTest::addColumn<bool>("memo");
+    QTest::addColumn<QByteArray>("bytes");
+
+    const auto row = [](const char *name, const std::u16string &text, bool memo,
+                        const QByteArray &bytes) {
+        QTest::newRow(name) << text << memo << bytes;
+    };
+    row("ascii stays", u"12/34 ab\t\r\n", true, "12/34 ab\t\r\n");
+    row("chinese is two bytes", u"格式：12", false,
+        "\xb8\xf1\xca\xbd\xa3\xba"
+        "12");
+    row("euro sign is the single byte 0x80", u"\u20ac5", false,
+        "\x80"
+        "5");
+    row("full-width digit is a chinese character", u"１2", false,
+        "\xa3\xb1"
+        "2");
+    row("superscript digit is a question mark", u"\u00b2", false, "?");
+    row("arabic-indic digit is a question mark", u"\u0663", false, "?");
+    row("emoji is one question mark", u"1" + unit(0x1F600) + u"2", true, "1?2");
+    row("lone high surrogate is one question mark", std::u16string(1, char16_t(0xD800)) + u"7",
+        false, "?7");
+    row("lone low surrogate is one question mark", u"7" + std::u16string(1, char16_t(0xDC00)),
+        false, "7?");
+    row("zero-width space counts as nothing", u"1\u200b2", false, "12");
+    row("byte-order mark counts as nothing", u"\ufeff12345", false, "12345");
+    row("joiners count as nothing", u"1\u200c2\u200d3\u2060", true, "123");
+    row("bidi marks count as nothing", u"\u200e12\u200f\u202a3\u202c", false, "123");
+    row("soft hyphen counts as nothing", u"12\u00ad34", true, "1234");
+    row("variation selectors count as nothing", u"1\ufe0f2" + unit(0xE0100), false, "12");
+    row("tag characters count as nothing", unit(0xE0031) + u"1", false, "1");
+    row("no-break space in an edit is a blank", u"12\u00a034", false, "12 34");
+    row("no-break space in a memo is a blank", u"12\u00a034", true, "12 34");
+    row("line separator in a memo is a line break", u"12\u202834", true, "12\n34");
+    row("paragraph separator in a memo is a line break", u"12\u202934", true, "12\n34");
+    row("line separator in an edit is a question mark", u"12\u202834", false, "12?34");
+    row("other spaces are question marks", u"1\u20032\u30003", false,
+        "1?2\xa1\xa1"
+        "3");
+}
+
+void TstCodePageRules::textRule()
+{
+    QFETCH(std::u16string, text);
+    QFETCH(bool, memo);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(bytesOf(engine::toCodePage(text, memo ? TextBox::Memo : TextBox::Line)), bytes);
+}
+
+// The invisible characters above the basic plane: each end of each range counts as nothing, and
+// the code point just outside it, which the code page cannot hold either, is one "?".
+void TstCodePageRules::invisibleRangeEdges_data()
+{
+    QTest::addColumn<uint>("codePoint");
+    QTest::addColumn<QByteArray>("bytes");
+    struct Range
+    {
+        char32_t first, last;
+    };
+    for (const Range range :
+         {Range{0x1BCA0, 0x1BCA3}, Range{0x1D173, 0x1D17A}, Range{0xE0000, 0xE0FFF}}) {
+        const auto row = [](char32_t c, const char *where, const QByteArray &bytes) {
+            QTest::addRow("%s %s", qPrintable(hex(c)), where) << uint(c) << bytes;
+        };
+        row(range.first - 1, "before the range", "1?2");
+        row(range.first, "first of the range", "12");
+        row(range.last, "last of the range", "12");
+        row(range.last + 1, "after the range", "1?2");
+    }
+}
+
+void TstCodePageRules::invisibleRangeEdges()
+{
+    QFETCH(uint, codePoint);
+    QFETCH(QByteArray, bytes);
+    const std::u16string text = u"1" + unit(codePoint) + u"2";
+    for (const TextBox box : {TextBox::Line, TextBox::Memo})
+        QCOMPARE(bytesOf(engine::toCodePage(text, box)), bytes);
+}
+
+void TstCodePageRules::noLookAlikeDigits()
+{
+    // Only "0" to "9" may come out as digit bytes: a full-width, superscript or Arabic-Indic
+    // digit must never count as a digit, as a best-fit conversion would make it.
+    for (char32_t c = 0x80; c <= 0x10FFFF; c += c < 0x10000 ? 1 : 0x3F1) {
+        for (const char byte : engine::toCodePage(unit(c), TextBox::Memo)) {
+            if (byte >= '0' && byte <= '9')
+                QFAIL(qPrintable(hex(c) + QStringLiteral(" gives a digit byte")));
+        }
+    }
+}
+
+void TstCodePageRules::decoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<std::u16string>("text");
+    QTest::newRow("ascii") << QByteArray("12 34\n") << std::u16string(u"12 34\n");
+    QTest::newRow("two-byte character")
+        << QByteArray("\xb8\xf1\xca\xbd") << std::u16string(u"格式");
+    QTest::newRow("euro byte") << QByteArray("\x80") << std::u16string(u"\u20ac");
+    QTest::newRow("lead byte at the end") << QByteArray("1\x81") << std::u16string(u"1\ufffd");
+    QTest::newRow("lead byte before a digit") << QByteArray("\xa1"
+                                                            "1")
+                                              << std::u16string(u"\ufffd"
+                                                                u"1");
+}
+
+void TstCodePageRules::decoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(std::u16string, text);
+    const std::u16string decoded =
+        engine::fromCodePage(std::string_view(bytes.constData(), bytes.size()));
+    QCOMPARE(QString::fromStdU16String(decoded), QString::fromStdU16String(text));
+}
+
+QTEST_APPLESS_MAIN(TstCodePageRules)
+#include "tst_codepagerules.moc"
