@@ -4,14 +4,17 @@
 #include "ui/tfrmtsfilter.h"
 
 #include "bases/baseoperation.h"
+#include "engine/conditionbreakdown.h"
 #include "engine/filterrun.h"
 #include "engine/resulttext.h"
 #include "ui/applicationtitle.h"
 #include "ui/checkgroup.h"
 #include "ui/codepage.h"
+#include "ui/countexplanation.h"
 #include "ui/memo.h"
 #include "ui/radiogroup.h"
 #include "ui/windowfont.h"
+#include "ui/windowplacement.h"
 #include "ui/windowtables.h"
 
 #include <QAction>
@@ -22,7 +25,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTabWidget>
 
 namespace {
@@ -127,6 +132,18 @@ TFrmTSFilter::TFrmTSFilter(QWidget *parent)
 
 TFrmTSFilter::~TFrmTSFilter() = default;
 
+// The window opens where it always does when its whole frame fits in the free part of the
+// screen; on a small screen, or beside a taskbar, it moves just enough to show every edge. The
+// frame's size is known only once the window exists, just before it is first shown.
+void TFrmTSFilter::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_placed || event->spontaneous())
+        return;
+    m_placed = true;
+    move(fitFrame(startPosition, frameGeometry().size(), screen()->availableGeometry()));
+}
+
 // The order of the calls is the order of the Tab key and of the accessible tree.
 void TFrmTSFilter::createUi()
 {
@@ -225,7 +242,8 @@ engine::FilterInputs TFrmTSFilter::filterInputs() const
     return inputs;
 }
 
-void TFrmTSFilter::showFilterResult(const engine::FilterResult &result)
+void TFrmTSFilter::showFilterResult(const engine::FilterResult &result,
+                                    const engine::ConditionBreakdown &breakdown)
 {
     // The entries are cleaned on the first number, before anything can fail, so the rewrite
     // stands even when the run ends in an error.
@@ -241,33 +259,37 @@ void TFrmTSFilter::showFilterResult(const engine::FilterResult &result)
         box.exec();
         return;
     }
-    showResult(result.survivors);
+    showResult(result.survivors, filterExplanation(breakdown));
 }
 
-void TFrmTSFilter::showResult(const std::vector<int> &numbers)
+void TFrmTSFilter::showResult(const std::vector<int> &numbers, const QString &explanation)
 {
     control<Memo>("edtResult")->setPlainText(fromCodePage(engine::resultText(numbers)));
-    control<QLineEdit>("edtResultCount")
-        ->setText(fromCodePage(engine::countLine(static_cast<int>(numbers.size()))));
+    auto *count = control<QLineEdit>("edtResultCount");
+    count->setText(fromCodePage(engine::countLine(static_cast<int>(numbers.size()))));
+    // The tooltip is also what a screen reader gives as the count line's description.
+    count->setToolTip(explanation);
 }
 
 void TFrmTSFilter::btnFilterClick()
 {
-    showFilterResult(engine::runFilter(filterInputs()));
+    const engine::FilterInputs inputs = filterInputs();
+    showFilterResult(engine::runFilter(inputs), engine::breakdownConditions(inputs));
 }
 
 void TFrmTSFilter::btnFundusJoinAndClick()
 {
     auto *baseA = control<Memo>("edtFundusA");
     auto *baseB = control<Memo>("edtFundusB");
-    const std::optional<bases::BaseResult> result = bases::combineBases(
-        toCodePage(baseA), toCodePage(baseB),
-        bases::operationFromIndex(control<RadioGroup>("rgFundusJoinAnd")->selectedIndex()));
+    const bases::Operation operation =
+        bases::operationFromIndex(control<RadioGroup>("rgFundusJoinAnd")->selectedIndex());
+    const std::optional<bases::BaseResult> result =
+        bases::combineBases(toCodePage(baseA), toCodePage(baseB), operation);
     if (!result)
         return;
     baseA->setPlainText(fromCodePage(result->baseA));
     baseB->setPlainText(fromCodePage(result->baseB));
-    showResult(result->numbers);
+    showResult(result->numbers, baseExplanation(*result, operation));
 }
 
 void TFrmTSFilter::applyQuickSelect(const QString &groupName, int index, bool checked)
@@ -476,7 +498,9 @@ void TFrmTSFilter::btnClearClick()
     btnSpanClearClick();
     btnOppositeClearClick();
     btnJunkClearClick();
-    control<QLineEdit>("edtResultCount")->clear();
+    auto *count = control<QLineEdit>("edtResultCount");
+    count->clear();
+    count->setToolTip(QString());
     control<Memo>("edtResult")->clear();
 }
 

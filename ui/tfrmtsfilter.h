@@ -31,6 +31,7 @@ namespace engine {
 enum class Group;
 struct FilterInputs;
 struct FilterResult;
+struct ConditionBreakdown;
 } // namespace engine
 
 namespace tables {
@@ -96,6 +97,9 @@ public slots:
     void cgSpanGroupAChange(int index, bool checked);
     void cgSpanGroupBChange(int index, bool checked);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     // The value group that a quick-select group's items tick and untick, and their classes.
     struct QuickSelectBinding
@@ -155,8 +159,9 @@ private:
     }
 
     engine::FilterInputs filterInputs() const;
-    void showFilterResult(const engine::FilterResult &result);
-    void showResult(const std::vector<int> &numbers);
+    void showFilterResult(const engine::FilterResult &result,
+                          const engine::ConditionBreakdown &breakdown);
+    void showResult(const std::vector<int> &numbers, const QString &explanation);
     void applyQuickSelect(const QString &groupName, int index, bool checked);
     void runClear(tables::ClearTab tab);
     void selectAll(const QString &valueGroupName);
@@ -165,4 +170,5 @@ private:
     // The controls that the code acts on, by object name.
     QHash<QString, QObject *> m_controls;
     QHash<QString, QuickSelectBinding> m_quickSelects;
+    bool m_placed = false; ///< placed on its screen at the first show
 };

@@ -63,6 +63,27 @@ QString switchName(engine::Group group)
            QString::fromLatin1(conditionGroups[static_cast<std::size_t>(group)].name);
 }
 
+const std::array<const char *, engine::conditionCount> conditionNames{
+    "定位胆 十位",
+    "定位胆 个位",
+    "不定位胆 胆码",
+    "定位形态 012路",
+    "定位形态 奇偶",
+    "定位形态 大小",
+    "定位形态 质合",
+    "不定位形态 012路",
+    "不定位形态 大中小",
+    "不定位形态 类型",
+    "和值",
+    "合尾",
+    "跨度",
+    "总和差",
+    "对码和",
+    "对码差",
+    "垃圾组合",
+    "上期五星",
+};
+
 const std::array<PatternGroup, 4> modalityAGroups{{
     {engine::Group::ModalityARoute, "012路", "00 01 02 10 11 12 20 21 22", 6},
     {engine::Group::ModalityAJO, "奇   偶", "偶偶 偶奇 奇偶 奇奇", 6},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/conditionbreakdown.h"
 #include "engine/filterrun.h"
 
 #include <QString>
@@ -41,6 +42,10 @@ extern const std::array<ConditionGroup, engine::groupCount> conditionGroups;
 QString checkGroupName(engine::Group group);
 /// Returns the object name of a condition's keep/exclude switch, "rg" + its name.
 QString switchName(engine::Group group);
+
+/// The names of the eighteen conditions of a filter run, in condition order, as the window
+/// shows them: the tab or box and the row ("定位胆 十位", "和值", "上期五星").
+extern const std::array<const char *, engine::conditionCount> conditionNames;
 
 /// A condition group of the two pattern tabs, stacked one under the other.
 struct PatternGroup

@@ -205,6 +205,9 @@ private slots:
     void copyToBasesThenCombine();
     void combineBases_data();
     void combineBases();
+    void countLineExplains_data();
+    void countLineExplains();
+    void countLineExplanationOutlivesError();
     void keyboard();
     void windowKeys();
     void ctrlEnter_data();
@@ -790,6 +793,86 @@ void TstTFrmTSFilter::combineBases()
     QCOMPARE(text(window.get(), QStringLiteral("edtFundusB")), baseBAfter);
     QCOMPARE(text(window.get(), QStringLiteral("edtResult")), result);
     QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), count);
+}
+
+// The count line's tooltip, which a screen reader reads as its description too.
+QString countExplanation(QWidget *window)
+{
+    auto *count = control<QLineEdit>(window, QStringLiteral("edtResultCount"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(count);
+    const QString description = accessible->text(QAccessible::Description);
+    if (description != count->toolTip())
+        return QStringLiteral("description \"%1\" is not the tooltip").arg(description);
+    return count->toolTip();
+}
+
+void TstTFrmTSFilter::countLineExplains_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("explanation");
+    QTest::newRow("nothing set") << QStringList{"press btnFilter"}
+                                 << QStringLiteral("没有起作用的条件，100 注全部保留");
+    // Pairs and span 0 are the same ten numbers: neither alone holds any number back.
+    QTest::newRow("overlapping conditions")
+        << QStringList{"click cgModalityBType 0", "click cgSpan 0", "click cgDecade 1",
+                       "press btnFilter"}
+        << QStringLiteral("100 注中各条件单独去掉的注数：\n"
+                          "定位胆 十位：去掉 90 注，只取消它多出 9 注\n"
+                          "不定位形态 类型：去掉 90 注，只取消它多出 0 注\n"
+                          "跨度：去掉 90 注，只取消它多出 0 注\n"
+                          "通过全部条件：1 注");
+    // 1234 is cleaned to 24: sums 1, 2, 6, 7, 11, 12, 16, 17 stay (40 numbers). 12345 takes
+    // sum tails 5 and 1 (20 numbers), ten of them sums 5 and 15, which the entry takes too;
+    // of the junk, 00 has sum 0, and only 11 is junk's alone.
+    QTest::newRow("entries, junk and the previous draw")
+        << QStringList{"type edtSummation 1234", "paste edtJunkB 00,11", "type edtPreHM 12345",
+                       "press btnFilter"}
+        << QStringLiteral("100 注中各条件单独去掉的注数：\n"
+                          "总和差：去掉 60 注，只取消它多出 49 注\n"
+                          "垃圾组合：去掉 2 注，只取消它多出 1 注\n"
+                          "上期五星：去掉 20 注，只取消它多出 10 注\n"
+                          "通过全部条件：29 注");
+    QTest::newRow("a base operation")
+        << QStringList{"press btnFilter", "paste edtFundusA 55 11 33 11",
+                       "paste edtFundusB 33 90 20", "select rgFundusJoinAnd 2",
+                       "press btnFundusJoinAnd"}
+        << QStringLiteral("大底A：3 个不同号码\n大底B：3 个不同号码\nAB互斥：4 注");
+    QTest::newRow("the whole clear empties it")
+        << QStringList{"click cgDecade 1", "press btnFilter", "press btnClear"} << QString();
+    QTest::newRow("a tab's clear leaves it") << QStringList{"press btnFilter", "press btnDanClear"}
+                                             << QStringLiteral("没有起作用的条件，100 注全部保留");
+}
+
+void TstTFrmTSFilter::countLineExplains()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, explanation);
+    const auto window = openWindow();
+    QCOMPARE(countExplanation(window.get()), QString());
+    run(window.get(), steps);
+    QCOMPARE(countExplanation(window.get()), explanation);
+}
+
+// A run that ends in the conversion error shows no result, so the last one keeps its
+// explanation, as it keeps its count.
+void TstTFrmTSFilter::countLineExplanationOutlivesError()
+{
+    const auto window = openWindow();
+    run(window.get(), {QStringLiteral("click cgDecade 3"), QStringLiteral("press btnFilter"),
+                       QStringLiteral("click cgEntries 3"), QStringLiteral("type edtPreHM 1234")});
+    const QString before = countExplanation(window.get());
+    QVERIFY(before.contains(QStringLiteral("定位胆 十位：去掉 90 注")));
+    bool boxShown = false;
+    QTimer::singleShot(0, this, [&boxShown] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxShown = true;
+            box->accept();
+        }
+    });
+    run(window.get(), {QStringLiteral("press btnFilter")});
+    QVERIFY(boxShown);
+    QCOMPARE(countExplanation(window.get()), before);
+    QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), countLine(10));
 }
 
 void TstTFrmTSFilter::windowKeys()
