@@ -8,10 +8,12 @@
 //   VARNOK_MONKEY_LONG_PASTE  the longest run of digits a paste may carry, in characters
 //   VARNOK_MONKEY_VERBOSE     1 prints every event as it is sent
 #include "bases/baseoperation.h"
+#include "engine/conditionbreakdown.h"
 #include "engine/filterrun.h"
 #include "engine/resulttext.h"
 #include "ui/checkgroup.h"
 #include "ui/codepage.h"
+#include "ui/countexplanation.h"
 #include "ui/radiogroup.h"
 #include "ui/startup.h"
 #include "ui/tfrmtsfilter.h"
@@ -319,6 +321,9 @@ const std::pair<const char *, int> entryLimits[] = {
     {"edtSummation", 5}, {"edtDifference", 5}, {"edtOppositeSum", 9}, {"edtOppositeDiff", 5}};
 
 // Every input and output of the window that a command may touch, by object name.
+// The count line's tooltip, kept among the texts of a snapshot.
+const QString countToolTip = QStringLiteral("edtResultCount toolTip");
+
 struct Snapshot
 {
     QMap<QString, QList<bool>> groups;
@@ -473,6 +478,7 @@ private:
     std::optional<Press> m_press;
     QString m_expectedResult;
     QString m_expectedCount;
+    QString m_expectedExplanation;
     QStringList m_boxes; // message boxes shown and not yet accounted for
 
     QStringList m_log;
@@ -1002,6 +1008,7 @@ Snapshot Monkey::snapshot() const
         state.texts.insert(it.key(), it.value()->text());
     for (auto it = m_memos.cbegin(); it != m_memos.cend(); ++it)
         state.texts.insert(it.key(), it.value()->toPlainText());
+    state.texts.insert(countToolTip, m_resultCount->toolTip());
     return state;
 }
 
@@ -1098,6 +1105,8 @@ void Monkey::checkFilterRun(const Snapshot &before, const engine::FilterInputs &
             fromCodePage(engine::countLine(static_cast<int>(result.survivors.size())));
         expected.texts[QStringLiteral("edtResult")] = m_expectedResult;
         expected.texts[QStringLiteral("edtResultCount")] = m_expectedCount;
+        m_expectedExplanation = filterExplanation(engine::breakdownConditions(inputs));
+        expected.texts[countToolTip] = m_expectedExplanation;
     }
     if (m_boxes != boxes)
         fail(QStringLiteral("缩水: the engine says %1, the window showed %2")
@@ -1120,6 +1129,9 @@ void Monkey::checkBaseOperation(const Snapshot &before, const BaseInputs &inputs
         m_expectedCount = fromCodePage(engine::countLine(static_cast<int>(result->numbers.size())));
         expected.texts[QStringLiteral("edtResult")] = m_expectedResult;
         expected.texts[QStringLiteral("edtResultCount")] = m_expectedCount;
+        m_expectedExplanation =
+            baseExplanation(*result, bases::operationFromIndex(inputs.operation));
+        expected.texts[countToolTip] = m_expectedExplanation;
     } else {
         ++m_counts[QStringLiteral("base operations on an empty base")];
     }
@@ -1157,8 +1169,10 @@ void Monkey::checkCommand(QPushButton *button, const Snapshot &before)
             clearPage(expected, page);
         m_expectedResult.clear();
         m_expectedCount.clear();
+        m_expectedExplanation.clear();
         expected.texts[QStringLiteral("edtResult")] = QString();
         expected.texts[QStringLiteral("edtResultCount")] = QString();
+        expected.texts[countToolTip] = QString();
     } else if (name == u"btnFundusClear") {
         expected.texts[QStringLiteral("edtFundusA")] = QString();
         expected.texts[QStringLiteral("edtFundusB")] = QString();
@@ -1223,6 +1237,9 @@ void Monkey::checkAfterEvent()
     if (m_resultCount->text() != m_expectedCount)
         fail(QStringLiteral("count line changed outside a command: ") +
              textDifference(m_expectedCount, m_resultCount->text()));
+    if (m_resultCount->toolTip() != m_expectedExplanation)
+        fail(QStringLiteral("count line's explanation changed outside a command: ") +
+             textDifference(m_expectedExplanation, m_resultCount->toolTip()));
     for (const RadioGroup *keepSwitch : m_switchList) {
         const int selected = keepSwitch->selectedIndex();
         if (selected < 0 || selected >= keepSwitch->count())
