@@ -13,7 +13,7 @@ wine_prefix_ready() {
     cache="$(varnok_cache_dir)"
     export WINEPREFIX="${VARNOK_WINEPREFIX:-$cache/wine}"
     export WINEARCH=win64 WINEDEBUG=-all
-    if [ ! -f "$WINEPREFIX/.varnok-ready" ]; then
+    if [ ! -f "$WINEPREFIX/.varnok-ready-2" ]; then
         mkdir -p "$WINEPREFIX"
         wineboot -i >/dev/null 2>&1
         cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
@@ -27,8 +27,13 @@ wine_prefix_ready() {
                 /v "$face" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f \
                 >/dev/null 2>&1
         done
+        # The installer's Chinese pages ask for SimSun, which Wine does not have.
+        for face in SimSun 宋体; do
+            wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+                /v "$face" /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
+        done
         wineserver -k || true
-        touch "$WINEPREFIX/.varnok-ready"
+        touch "$WINEPREFIX/.varnok-ready-2"
     fi
     # Wine's services start with the first program; started here, they hold no one's output.
     wineserver -p
