@@ -81,12 +81,14 @@ build_windows_qt() {
         apt-get "${apt_options[@]}" source --download-only -qq "qt6-base=$version" &&
         dpkg-source -x --no-check ./*.dsc src >/dev/null)
 
-    # rcc stamps the resources it embeds with this time instead of the files' own.
-    SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l "$work/src/debian/changelog" -STimestamp)"
-    export SOURCE_DATE_EPOCH
+    # rcc stamps the resources it embeds with this time instead of the files' own: Qt's own
+    # release date, given to Qt's configure and build only. What is built after Qt in the same
+    # shell keeps the commit's time.
+    local qt_epoch
+    qt_epoch="$(dpkg-parsechangelog -l "$work/src/debian/changelog" -STimestamp)"
     local prefix_map="-ffile-prefix-map=$work=qt"
     local link_flags="-Wl,--no-insert-timestamp"
-    cmake -S "$work/src" -B "$work/build" -G Ninja \
+    SOURCE_DATE_EPOCH="$qt_epoch" cmake -S "$work/src" -B "$work/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$mingw_toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
         -DCMAKE_INSTALL_PREFIX="$prefix.partial" \
@@ -97,7 +99,7 @@ build_windows_qt() {
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         "${qt_features[@]}" >"$work/configure.log"
-    cmake --build "$work/build" --parallel "${VARNOK_JOBS:-2}" -- -k 0 >"$work/build.log" ||
+    SOURCE_DATE_EPOCH="$qt_epoch" cmake --build "$work/build" --parallel "${VARNOK_JOBS:-2}" -- -k 0 >"$work/build.log" ||
         { tail -n 60 "$work/build.log"; echo "Qt build failed; its log: $work/build.log"; return 1; }
     rm -rf "$prefix.partial"
     cmake --install "$work/build" >/dev/null
