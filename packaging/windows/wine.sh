@@ -23,6 +23,8 @@ wine_prefix_ready() {
     export WINEPREFIX="${VARNOK_WINEPREFIX:-$cache/wine-${locale%%.*}}"
     export WINEARCH=win64 WINEDEBUG=-all
     export LANG="$locale" LC_ALL="$locale"
+    # The setting the tests hold the Windows programs to (zh_CN or C).
+    export VARNOK_EXPECT_LOCALE="${locale%%.*}"
     if [ ! -f "$WINEPREFIX/.varnok-ready-3" ]; then
         mkdir -p "$WINEPREFIX"
         wineboot -i >/dev/null 2>&1
