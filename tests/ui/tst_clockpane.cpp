@@ -37,8 +37,6 @@ void TstClockPane::chineseSetting()
 
 void TstClockPane::showsChineseShortFormat()
 {
-    if (qEnvironmentVariable("VARNOK_EXPECT_LOCALE") != QLatin1String("zh_CN"))
-        QSKIP("run in the Chinese setting only (VARNOK_EXPECT_LOCALE=zh_CN)");
     // A Chinese Windows writes the short date as 2026/12/6 and the short time as 9:05; Qt's
     // own Chinese data, which Linux uses, pads the hour: 09:05.
 #ifdef Q_OS_WIN
@@ -46,14 +44,18 @@ void TstClockPane::showsChineseShortFormat()
 #else
     const QString format = QStringLiteral("yyyy/M/d HH:mm");
 #endif
+    if (qEnvironmentVariable("VARNOK_EXPECT_LOCALE") != QLatin1String("zh_CN"))
+        QSKIP("run in the Chinese setting only (VARNOK_EXPECT_LOCALE=zh_CN)");
+
     // The minute may turn between reading the clock and making the pane.
     const QDateTime before = QDateTime::currentDateTime();
     ClockPane pane;
     const QDateTime after = QDateTime::currentDateTime();
     const QString shown = pane.text();
-    QVERIFY2(shown == before.toString(format) || shown == after.toString(format),
-             qPrintable(QStringLiteral("shown \"%1\", expected \"%2\"")
-                            .arg(shown, after.toString(format))));
+    QVERIFY2(
+        shown == before.toString(format) || shown == after.toString(format),
+        qPrintable(
+            QStringLiteral("shown \"%1\", expected \"%2\"").arg(shown, after.toString(format))));
 }
 
 QTEST_MAIN(TstClockPane)
