@@ -242,8 +242,7 @@ engine::FilterInputs TFrmTSFilter::filterInputs() const
     return inputs;
 }
 
-void TFrmTSFilter::showFilterResult(const engine::FilterResult &result,
-                                    const engine::ConditionBreakdown &breakdown)
+void TFrmTSFilter::showFilterResult(const engine::FilterResult &result)
 {
     // The entries are cleaned on the first number, before anything can fail, so the rewrite
     // stands even when the run ends in an error.
@@ -259,7 +258,7 @@ void TFrmTSFilter::showFilterResult(const engine::FilterResult &result,
         box.exec();
         return;
     }
-    showResult(result.survivors, filterExplanation(breakdown));
+    showResult(result.survivors, filterExplanation(result.breakdown));
 }
 
 void TFrmTSFilter::showResult(const std::vector<int> &numbers, const QString &explanation)
@@ -273,8 +272,7 @@ void TFrmTSFilter::showResult(const std::vector<int> &numbers, const QString &ex
 
 void TFrmTSFilter::btnFilterClick()
 {
-    const engine::FilterInputs inputs = filterInputs();
-    showFilterResult(engine::runFilter(inputs), engine::breakdownConditions(inputs));
+    showFilterResult(engine::runFilter(filterInputs()));
 }
 
 void TFrmTSFilter::btnFundusJoinAndClick()

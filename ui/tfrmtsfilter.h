@@ -31,7 +31,6 @@ namespace engine {
 enum class Group;
 struct FilterInputs;
 struct FilterResult;
-struct ConditionBreakdown;
 } // namespace engine
 
 namespace tables {
@@ -159,8 +158,7 @@ private:
     }
 
     engine::FilterInputs filterInputs() const;
-    void showFilterResult(const engine::FilterResult &result,
-                          const engine::ConditionBreakdown &breakdown);
+    void showFilterResult(const engine::FilterResult &result);
     void showResult(const std::vector<int> &numbers, const QString &explanation);
     void applyQuickSelect(const QString &groupName, int index, bool checked);
     void runClear(tables::ClearTab tab);

@@ -1105,7 +1105,7 @@ void Monkey::checkFilterRun(const Snapshot &before, const engine::FilterInputs &
             fromCodePage(engine::countLine(static_cast<int>(result.survivors.size())));
         expected.texts[QStringLiteral("edtResult")] = m_expectedResult;
         expected.texts[QStringLiteral("edtResultCount")] = m_expectedCount;
-        m_expectedExplanation = filterExplanation(engine::breakdownConditions(inputs));
+        m_expectedExplanation = filterExplanation(result.breakdown);
         expected.texts[countToolTip] = m_expectedExplanation;
     }
     if (m_boxes != boxes)
