@@ -13,6 +13,7 @@
 #include "ui/countexplanation.h"
 #include "ui/memo.h"
 #include "ui/radiogroup.h"
+#include "ui/schemetext.h"
 #include "ui/windowfont.h"
 #include "ui/windowplacement.h"
 #include "ui/windowtables.h"
@@ -91,6 +92,18 @@ const ClickHandlerRow clickHandlers[] = {
     {"btnFundusAClear", &TFrmTSFilter::btnFundusAClearClick},
     {"btnFundusBClear", &TFrmTSFilter::btnFundusBClearClick},
     {"btnFundusJoinAnd", &TFrmTSFilter::btnFundusJoinAndClick},
+};
+
+struct MenuHandlerRow
+{
+    const char *action;
+    ClickHandler handler;
+};
+const MenuHandlerRow menuHandlers[] = {
+    {"mnuCopyTo", &TFrmTSFilter::mnuCopyToClick},
+    {"mnuCopyToA", &TFrmTSFilter::mnuCopyToAClick},
+    {"mnuCopyToB", &TFrmTSFilter::mnuCopyToBClick},
+    {"mnuCopyScheme", &TFrmTSFilter::mnuCopySchemeClick},
 };
 
 // A message box is as wide as its text, and a short message leaves too little room for the
@@ -179,12 +192,8 @@ void TFrmTSFilter::createConnections()
         connect(control<QPushButton>(row.button), &QPushButton::clicked, this, row.handler);
     for (const ChangeHandlerRow &row : changeHandlers)
         connect(control<CheckGroup>(row.group), &CheckGroup::itemStateChanged, this, row.handler);
-    connect(control<QAction>("mnuCopyTo"), &QAction::triggered, this,
-            &TFrmTSFilter::mnuCopyToClick);
-    connect(control<QAction>("mnuCopyToA"), &QAction::triggered, this,
-            &TFrmTSFilter::mnuCopyToAClick);
-    connect(control<QAction>("mnuCopyToB"), &QAction::triggered, this,
-            &TFrmTSFilter::mnuCopyToBClick);
+    for (const MenuHandlerRow &row : menuHandlers)
+        connect(control<QAction>(row.action), &QAction::triggered, this, row.handler);
 
     // Keys that work wherever the focus is, the result panel included: F5 and Ctrl+Enter run
     // the filter, and the page control's own keys switch tabs, wrapping round at either end.
@@ -251,14 +260,19 @@ void TFrmTSFilter::showFilterResult(const engine::FilterResult &result)
     if (result.difference)
         control<QLineEdit>("edtDifference")->setText(fromCodePage(*result.difference));
     if (result.error) {
-        QMessageBox box(QMessageBox::Critical, applicationTitle(),
-                        fromCodePage(result.error->message()), QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("msgError"));
-        keepCaptionWhole(box);
-        box.exec();
+        showConversionError(*result.error);
         return;
     }
     showResult(result.survivors, filterExplanation(result.breakdown));
+}
+
+void TFrmTSFilter::showConversionError(const engine::ConversionError &error)
+{
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), fromCodePage(error.message()),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("msgError"));
+    keepCaptionWhole(box);
+    box.exec();
 }
 
 void TFrmTSFilter::showResult(const std::vector<int> &numbers, const QString &explanation)
@@ -517,4 +531,18 @@ void TFrmTSFilter::mnuCopyToAClick()
 void TFrmTSFilter::mnuCopyToBClick()
 {
     copyResultTo("edtFundusB");
+}
+
+// The scheme is worked out anew from the controls, by the same run as "缩水", so its conditions
+// and its numbers agree whatever the result panel shows; it writes nothing back, not even the
+// cleaned sum-difference entries.
+void TFrmTSFilter::mnuCopySchemeClick()
+{
+    const engine::FilterInputs inputs = filterInputs();
+    const engine::FilterResult result = engine::runFilter(inputs);
+    if (result.error) {
+        showConversionError(*result.error);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(schemeText(inputs, result));
 }

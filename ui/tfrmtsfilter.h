@@ -31,6 +31,7 @@ namespace engine {
 enum class Group;
 struct FilterInputs;
 struct FilterResult;
+struct ConversionError;
 } // namespace engine
 
 namespace tables {
@@ -72,6 +73,7 @@ public slots:
     void mnuCopyToClick();
     void mnuCopyToAClick();
     void mnuCopyToBClick();
+    void mnuCopySchemeClick();
 
     void cgSumJOChange(int index, bool checked);
     void cgSumRouteChange(int index, bool checked);
@@ -159,6 +161,7 @@ private:
 
     engine::FilterInputs filterInputs() const;
     void showFilterResult(const engine::FilterResult &result);
+    void showConversionError(const engine::ConversionError &error);
     void showResult(const std::vector<int> &numbers, const QString &explanation);
     void applyQuickSelect(const QString &groupName, int index, bool checked);
     void runClear(tables::ClearTab tab);
