@@ -29,6 +29,18 @@ QString groupHolding(const engine::FilterInputs &inputs, engine::Group group)
     return modeWord(input.mode) + u' ' + ticked.join(u' ');
 }
 
+// An entry as the run reads it, on one line: a pasted line break would split the condition's
+// line, and like any character that is not a digit it matches no value, as a blank does not.
+QString entryText(const std::string &text)
+{
+    QString shown = fromCodePage(text);
+    for (QChar &c : shown) {
+        if (c.unicode() < 0x20)
+            c = u' ';
+    }
+    return shown;
+}
+
 // The entries as the run matched them: after the clean-up, and an empty one (which holds every
 // value) left out.
 QString summationDifferenceHolding(const engine::FilterInputs &inputs,
@@ -38,15 +50,15 @@ QString summationDifferenceHolding(const engine::FilterInputs &inputs,
     const std::string &difference = result.difference ? *result.difference : inputs.difference;
     QStringList parts;
     if (!summation.empty())
-        parts << QStringLiteral("和 ") + fromCodePage(summation);
+        parts << QStringLiteral("和 ") + entryText(summation);
     if (!difference.empty())
-        parts << QStringLiteral("差 ") + fromCodePage(difference);
+        parts << QStringLiteral("差 ") + entryText(difference);
     return modeWord(inputs.summationDifferenceMode) + u' ' + parts.join(QStringLiteral("，"));
 }
 
 QString entryHolding(const engine::EntryInput &entry)
 {
-    return modeWord(entry.mode) + u' ' + fromCodePage(entry.text);
+    return modeWord(entry.mode) + u' ' + entryText(entry.text);
 }
 
 // Only the two-digit tokens of the junk memos can match a number; they are all written out,
