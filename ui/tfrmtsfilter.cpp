@@ -69,9 +69,10 @@ const ChangeHandlerRow changeHandlers[] = {
 };
 
 using ClickHandler = void (TFrmTSFilter::*)();
+// A button, or an item of the copy menu, and the handler of its click.
 struct ClickHandlerRow
 {
-    const char *button;
+    const char *control;
     ClickHandler handler;
 };
 const ClickHandlerRow clickHandlers[] = {
@@ -94,12 +95,7 @@ const ClickHandlerRow clickHandlers[] = {
     {"btnFundusJoinAnd", &TFrmTSFilter::btnFundusJoinAndClick},
 };
 
-struct MenuHandlerRow
-{
-    const char *action;
-    ClickHandler handler;
-};
-const MenuHandlerRow menuHandlers[] = {
+const ClickHandlerRow menuHandlers[] = {
     {"mnuCopyTo", &TFrmTSFilter::mnuCopyToClick},
     {"mnuCopyToA", &TFrmTSFilter::mnuCopyToAClick},
     {"mnuCopyToB", &TFrmTSFilter::mnuCopyToBClick},
@@ -189,11 +185,11 @@ void TFrmTSFilter::createUi()
 void TFrmTSFilter::createConnections()
 {
     for (const ClickHandlerRow &row : clickHandlers)
-        connect(control<QPushButton>(row.button), &QPushButton::clicked, this, row.handler);
+        connect(control<QPushButton>(row.control), &QPushButton::clicked, this, row.handler);
     for (const ChangeHandlerRow &row : changeHandlers)
         connect(control<CheckGroup>(row.group), &CheckGroup::itemStateChanged, this, row.handler);
-    for (const MenuHandlerRow &row : menuHandlers)
-        connect(control<QAction>(row.action), &QAction::triggered, this, row.handler);
+    for (const ClickHandlerRow &row : menuHandlers)
+        connect(control<QAction>(row.control), &QAction::triggered, this, row.handler);
 
     // Keys that work wherever the focus is, the result panel included: F5 and Ctrl+Enter run
     // the filter, and the page control's own keys switch tabs, wrapping round at either end.

@@ -1096,6 +1096,15 @@ void Monkey::buttonClicked(QPushButton *button)
         checkCommand(button, press.before);
 }
 
+// The box that the conversion error shows, as the monkey notes a box when it appears.
+QString errorBox(const engine::ConversionError &error)
+{
+    return QStringLiteral("%1|%2|%3")
+        .arg(messageBoxTitle)
+        .arg(static_cast<int>(QMessageBox::Critical))
+        .arg(fromCodePage(error.message()));
+}
+
 void Monkey::checkFilterRun(const Snapshot &before, const engine::FilterInputs &inputs)
 {
     const engine::FilterResult result = engine::runFilter(inputs);
@@ -1111,10 +1120,7 @@ void Monkey::checkFilterRun(const Snapshot &before, const engine::FilterInputs &
     QStringList boxes;
     if (result.error) {
         ++m_counts[QStringLiteral("filter runs ending in the error box")];
-        boxes << QStringLiteral("%1|%2|%3")
-                     .arg(messageBoxTitle)
-                     .arg(static_cast<int>(QMessageBox::Critical))
-                     .arg(fromCodePage(result.error->message()));
+        boxes << errorBox(*result.error);
     } else {
         ++m_counts[QStringLiteral("filter runs")];
         if (result.survivors.empty())
@@ -1250,10 +1256,7 @@ void Monkey::checkScheme()
     QStringList boxes;
     if (result.error) {
         ++m_counts[QStringLiteral("scheme copies ending in the error box")];
-        boxes << QStringLiteral("%1|%2|%3")
-                     .arg(messageBoxTitle)
-                     .arg(static_cast<int>(QMessageBox::Critical))
-                     .arg(fromCodePage(result.error->message()));
+        boxes << errorBox(*result.error);
         if (copied != choice.clipboard)
             fail(QStringLiteral("复制方案 copied despite the error: ") +
                  textDifference(choice.clipboard, copied));

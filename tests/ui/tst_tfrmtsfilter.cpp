@@ -764,73 +764,58 @@ void TstTFrmTSFilter::shareScheme_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("scheme");
-    const QString heading = QStringLiteral("后二缩水方案\n");
+    // The heading, the lines of the conditions, then the numbers as the result panel shows them.
+    const auto scheme = [](const QString &conditions, const QList<int> &numbers) {
+        return QStringLiteral("后二缩水方案\n") + conditions + resultText(numbers) +
+               countLine(numbers.size()) + u'\n';
+    };
 
     QTest::newRow("nothing active")
         << QStringList{}
-        << heading + QStringLiteral("没有起作用的条件，100 注全部保留\n") +
-               resultText(range(0, 99)) + countLine(100) + u'\n';
+        << scheme(QStringLiteral("没有起作用的条件，100 注全部保留\n"), range(0, 99));
 
     // Tens 1 and 2 kept, any 9 excluded: 19 and 29 fall to both.
     QTest::newRow("two overlapping conditions")
         << QStringList{"press btnFilter", "click cgDecade 1", "click cgDecade 2", "click cgDan 9",
                        "select rgDan 1"}
-        << heading +
-               QStringLiteral("定位胆 十位：保留 1 2\n"
-                              "不定位胆 胆码：排除 9\n"
-                              "10 11 12 13 14 15 16 17 18 20\n"
-                              "21 22 23 24 25 26 27 28\n") +
-               countLine(18) + u'\n';
+        << scheme(QStringLiteral("定位胆 十位：保留 1 2\n不定位胆 胆码：排除 9\n"),
+                  range(10, 18) + range(20, 28));
 
     // A small tens digit leaves only big units digits when big-big and small-small go.
     QTest::newRow("pattern items by their captions")
         << QStringList{"click cgDecade 1", "click cgModalityADX 0", "click cgModalityADX 3",
                        "select rgModalityADX 1"}
-        << heading +
-               QStringLiteral("定位胆 十位：保留 1\n"
-                              "定位形态 大小：排除 大大 小小\n"
-                              "15 16 17 18 19\n") +
-               countLine(5) + u'\n';
+        << scheme(QStringLiteral("定位胆 十位：保留 1\n定位形态 大小：排除 大大 小小\n"),
+                  range(15, 19));
 
     // 1234 is read as 24: twice the sum ends in 2 or 4 for sums 1, 2, 6 and 7 under 10.
     QTest::newRow("summation entry as the run reads it")
         << QStringList{"type edtSummation 1234", "click cgDecade 0"}
-        << heading +
-               QStringLiteral("定位胆 十位：保留 0\n"
-                              "总和差：保留 和 24\n"
-                              "01 02 06 07\n") +
-               countLine(4) + u'\n';
+        << scheme(QStringLiteral("定位胆 十位：保留 0\n总和差：保留 和 24\n"), {1, 2, 6, 7});
 
-    // 6655 is read as 6: sum plus span is twice the larger digit, which ends in 6 for 3 and 8.
+    // 6655 is read as 6: sum plus span is twice the larger digit, which ends in 6 for 3 and 8;
+    // opposite codes add up to 0 for 00 and 05.
     QTest::newRow("difference entry as the run reads it, excluded")
         << QStringList{"type edtDifference 6655", "select rgSummationDifference 1",
                        "click cgDecade 0", "type edtOppositeSum 0", "select rgOppositeSum 1"}
-        << heading +
-               QStringLiteral("定位胆 十位：保留 0\n"
-                              "总和差：排除 差 6\n"
-                              "对码和：排除 0\n"
-                              "01 02 04 06 07 09\n") +
-               countLine(6) + u'\n';
+        << scheme(QStringLiteral("定位胆 十位：保留 0\n总和差：排除 差 6\n对码和：排除 0\n"),
+                  {1, 2, 4, 6, 7, 9});
 
     // Junk takes 13 14 23 24 and 11 (ab matches nothing); 123456 reads as 12345, which takes
     // sum tails 5 (14) and 1 (10) among the tens 1.
     QTest::newRow("junk and the previous draw")
         << QStringList{"click cgDecade 1", "paste edtJunkA 12/34", "paste edtJunkB 11,13,ab",
                        "type edtPreHM 123456"}
-        << heading +
-               QStringLiteral("定位胆 十位：保留 1\n"
-                              "垃圾组合：排除 11 13 14 23 24\n"
-                              "上期五星：12345\n"
-                              "12 15 16 17 18 19\n") +
-               countLine(6) + u'\n';
+        << scheme(QStringLiteral("定位胆 十位：保留 1\n垃圾组合：排除 11 13 14 23 24\n"
+                                 "上期五星：12345\n"),
+                  {12, 15, 16, 17, 18, 19});
 
     QStringList everyNumber;
     for (int n = 0; n < 100; ++n)
         everyNumber << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
     QTest::newRow("a long junk memo written out whole")
         << QStringList{"paste edtJunkA 0123456789/0123456789"}
-        << heading + QStringLiteral("垃圾组合：排除 ") + everyNumber.join(u' ') + u'\n' +
-               resultText({}) + countLine(0) + u'\n';
+        << scheme(QStringLiteral("垃圾组合：排除 ") + everyNumber.join(u' ') + u'\n', {});
 }
 
 void TstTFrmTSFilter::shareScheme()
