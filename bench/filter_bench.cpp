@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Filter runs: every condition active, and junk memos pasted from elsewhere; and the
-// breakdown of a run by condition.
+// figures of a run's breakdown by condition.
 #include "bench/allocationcount.h"
 #include "engine/conditionbreakdown.h"
 #include "engine/filterrun.h"
 #include "engine/resulttext.h"
+#include "tests/engine/everycondition.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,29 +16,8 @@ using namespace engine;
 
 namespace {
 
-FilterInputs everyConditionActive()
-{
-    FilterInputs inputs;
-    for (int g = 0; g < groupCount; ++g) {
-        auto &group = inputs.groups[static_cast<std::size_t>(g)];
-        group.checked.assign(static_cast<std::size_t>(groupItemCount(Group(g))), false);
-        // Tick every other item and exclude on odd groups, so each condition really decides.
-        for (std::size_t i = 0; i < group.checked.size(); i += 2)
-            group.checked[i] = true;
-        group.mode = g % 2 ? Switch::Exclude : Switch::Keep;
-    }
-    inputs.summation = "1234";
-    inputs.difference = "02468";
-    inputs.oppositeSum = {"01234", Switch::Exclude};
-    inputs.oppositeDiff = {"13", Switch::Keep};
-    inputs.junkA = "12/34\n5/6789\n";
-    inputs.junkB = "11,22,33,44\n";
-    inputs.preHM = "12345";
-    return inputs;
-}
-
-// Every condition active and passing almost every number, so each number is asked of all
-// eighteen: only the junk compound and the previous draw (the last two) remove any.
+// Every condition active and passing almost every number: only the junk compound and the
+// previous draw (the last two) remove any.
 FilterInputs everyConditionAsked()
 {
     FilterInputs inputs;
@@ -107,14 +87,16 @@ void BM_FilterEveryConditionAsked(benchmark::State &state)
 }
 BENCHMARK(BM_FilterEveryConditionAsked);
 
-// The breakdown asks all eighteen conditions about every number, whatever the inputs, and
-// the window reads every condition's two figures from it.
+// The run asks all eighteen conditions about every number, whatever the inputs, and the
+// window reads every condition's two figures from its breakdown: all that "缩水" asks of the
+// engine.
 void BM_BreakdownEveryCondition(benchmark::State &state)
 {
     const FilterInputs inputs = everyConditionActive();
     const long long allocationsBefore = allocationCount();
     for (auto _ : state) {
-        const ConditionBreakdown breakdown = breakdownConditions(inputs);
+        const FilterResult result = runFilter(inputs);
+        const ConditionBreakdown &breakdown = result.breakdown;
         int figures = breakdown.survivorCount();
         for (int position = 0; position < conditionCount; ++position)
             figures += breakdown.removedAlone(position) + breakdown.removedOnlyByIt(position);

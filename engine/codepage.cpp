@@ -22,10 +22,10 @@ constexpr EncodeTable makeEncodeTable()
     EncodeTable table{};
     for (int c = 0; c < 0x80; ++c)
         table[c] = std::uint16_t(c);
-    for (const auto &single : kSingleBytes)
+    for (const auto &single : singleBytes)
         table[single.unit] = single.byte;
-    for (int i = 0; i < int(std::size(kDoubleByteTable)); ++i) {
-        const char16_t unit = kDoubleByteTable[i];
+    for (int i = 0; i < int(std::size(doubleByteTable)); ++i) {
+        const char16_t unit = doubleByteTable[i];
         if (unit != 0 && table[unit] == 0)
             table[unit] =
                 std::uint16_t((leadFirst + i / rowLength) << 8 | (trailFirst + i % rowLength));
@@ -123,14 +123,14 @@ std::u16string fromCodePage(std::string_view bytes)
             const auto trail = static_cast<unsigned char>(bytes[i + 1]);
             if (trail >= trailFirst && trail <= trailLast && trail != 0x7F) {
                 const char16_t unit =
-                    kDoubleByteTable[(byte - leadFirst) * rowLength + (trail - trailFirst)];
+                    doubleByteTable[(byte - leadFirst) * rowLength + (trail - trailFirst)];
                 text += unit != 0 ? unit : replacement;
                 ++i;
                 continue;
             }
         }
         char16_t unit = replacement;
-        for (const auto &single : kSingleBytes) {
+        for (const auto &single : singleBytes) {
             if (single.byte == byte)
                 unit = single.unit;
         }

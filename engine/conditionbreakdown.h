@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/filterrun.h"
-
 #include <array>
 #include <bitset>
-#include <optional>
 
 // What each condition of a filter run takes away: the run asks every condition about every
-// number, and the breakdown keeps every answer instead of only the survivors, so the window
-// can say which condition removed how many numbers.
+// number once, and keeps every answer beside the survivors, so the window can say which
+// condition removed how many numbers.
 namespace engine {
 
 /// A set of the numbers 00-99: bit n for number n.
@@ -36,19 +33,15 @@ struct ConditionVerdict
 struct ConditionBreakdown
 {
     std::array<ConditionVerdict, conditionCount> conditions{}; ///< in condition order
-    std::optional<ConversionError> error; ///< set when the run would end in it; all else is void
 
     /// Returns how many of the 100 numbers the condition at `position` rejects on its own.
     int removedAlone(int position) const;
     /// Returns how many numbers come back when only the condition at `position` is switched off.
     int removedOnlyByIt(int position) const;
-    /// Returns the numbers that pass every condition, the survivors of runFilter.
+    /// Returns the numbers that pass every condition, the survivors of the run.
     NumberSet survivors() const;
     /// Returns how many numbers pass every condition.
     int survivorCount() const;
 };
-
-/// Returns, for the filter run that `inputs` start, what each condition rejects.
-ConditionBreakdown breakdownConditions(const FilterInputs &inputs);
 
 } // namespace engine

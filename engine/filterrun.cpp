@@ -3,6 +3,7 @@
 
 #include "engine/text.h"
 
+#include <bit>
 #include <utility>
 
 namespace engine {
@@ -40,8 +41,19 @@ FilterResult FilterRun::run()
     result.summation = std::move(m_summationRewritten);
     result.difference = std::move(m_differenceRewritten);
     result.error = std::move(m_error);
-    if (!result.error)
-        result.survivors = m_numberList.takeItems();
+    if (result.error)
+        return result;
+    result.survivors = m_numberList.takeItems();
+    for (int slot = 0; slot <= SlotOppositeDiff; ++slot)
+        m_breakdown.conditions[static_cast<std::size_t>(slot)].active =
+            m_activeFlags[static_cast<std::size_t>(slot)];
+    // Junk and the previous draw have no flag in the run. Junk counts as set once either memo
+    // gave a token (one that matches no number removes nothing, which is worth showing), the
+    // previous draw once its entry gave five digits.
+    m_breakdown.conditions[ConditionJunk].active = !m_junkListA.isEmpty() || !m_junkListB.isEmpty();
+    m_breakdown.conditions[ConditionPreviousDraw].active =
+        m_previousDraw.use == PreviousDraw::Use::Digits;
+    result.breakdown = m_breakdown;
     return result;
 }
 
@@ -77,33 +89,26 @@ std::uint32_t FilterRun::rejectingConditions(int n)
     return rejecting;
 }
 
-bool FilterRun::passesAll(int n)
-{
-    // On the first number every condition is asked, even after one has failed it: that is
-    // how each condition learns whether it is active. After it the conditions only answer,
-    // so the first failure decides and the rest need not be asked.
-    if (firstNumberPass())
-        return rejectingConditions(n) == 0;
-    return TestDecade(n) && TestEntries(n) && TestDan(n) && TestModalityARoute(n) &&
-           TestModalityAJO(n) && TestModalityADX(n) && TestModalityAZH(n) &&
-           TestModalityBRoute(n) && TestModalityBDZX(n) && TestModalityBType(n) && TestSum(n) &&
-           TestSumResidue(n) && TestSpan(n) && TestSummationDifference(n) && TestOppositeSum(n) &&
-           TestOppositeDiff(n) && TestJunk(n) && TestPreHM(n);
-}
-
 void FilterRun::FilterNumbers()
 {
     m_activeFlags[SlotFirstNumber] = true;
     int i = 0;
     while (i < m_numberList.count()) {
-        const bool passed = passesAll(m_numberList.items()[static_cast<std::size_t>(i)]);
+        const int n = m_numberList.items()[static_cast<std::size_t>(i)];
+        // Every condition is asked about every number, also after one has failed it: on the
+        // first number that is how each condition learns whether it is active, and on all of
+        // them it is what the breakdown keeps.
+        std::uint32_t rejecting = rejectingConditions(n);
         // A conversion error ends the run where it arose; the survivors are void.
         if (m_error)
             return;
-        if (passed)
+        if (rejecting == 0)
             ++i;
         else
             m_numberList.removeAt(i);
+        for (; rejecting != 0; rejecting &= rejecting - 1)
+            m_breakdown.conditions[static_cast<std::size_t>(std::countr_zero(rejecting))]
+                .rejected.set(static_cast<std::size_t>(n));
         m_activeFlags[SlotFirstNumber] = false;
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/conditionbreakdown.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -16,9 +18,9 @@
 //   conditionbreakdown.h
 //                 what each condition of a run rejects, and how the conditions overlap
 //   resulttext.h  the ten-per-line result text and the count line
-// The window fills a FilterInputs from its controls, calls runFilter once, and writes back
-// the survivors and any rewritten sum-difference entry; breakdownConditions on the same
-// inputs explains the count.
+// The window fills a FilterInputs from its controls and calls runFilter once: the result
+// carries the survivors, any rewritten sum-difference entry, the conversion error and the
+// breakdown that explains the count.
 namespace engine {
 
 /// The two items of a keep/exclude switch.
@@ -105,9 +107,10 @@ struct FilterResult
     std::optional<std::string> summation;  ///< edtSummation's new text, when the run cleaned it
     std::optional<std::string> difference; ///< edtDifference's new text, when the run cleaned it
     std::optional<ConversionError> error;  ///< set when the run ended early; survivors are void
+    ConditionBreakdown breakdown;          ///< what each condition rejects; void with an error
 };
 
-/// Runs every condition on every number 00-99 and returns the survivors.
+/// Runs every condition once on every number 00-99 and returns the survivors and the breakdown.
 FilterResult runFilter(const FilterInputs &inputs);
 
 /// Returns the cleaned sum-difference entry (distinct even digits, in order of first

@@ -42,14 +42,10 @@ class FilterRun
 public:
     explicit FilterRun(const FilterInputs &inputs);
     FilterResult run();
-    // Asks every condition about every number, as the first number is asked, and keeps the
-    // answers instead of removing anything.
-    ConditionBreakdown breakdown();
 
 private:
     void PrepareLists();
     void FilterNumbers();
-    bool passesAll(int n);
     // Asks all eighteen conditions about n, in condition order, and returns those that reject
     // it (bit c for the condition at position c).
     std::uint32_t rejectingConditions(int n);
@@ -106,6 +102,7 @@ private:
     JunkList m_junkListB;
     ActiveFlagTable m_activeFlags{};
     std::optional<ConversionError> m_error;
+    ConditionBreakdown m_breakdown;
 };
 
 } // namespace engine

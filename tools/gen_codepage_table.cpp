@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kLeadFirst = 0x81, kLeadLast = 0xFE, kTrailFirst = 0x40, kTrailLast = 0xFE;
+constexpr int leadFirst = 0x81, leadLast = 0xFE, trailFirst = 0x40, trailLast = 0xFE;
 
 QByteArray encode(char16_t unit)
 {
@@ -44,8 +44,8 @@ int main(int argc, char *argv[])
     // Two-byte characters, row by lead byte; the single byte 0x80 on its own.
     std::vector<char16_t> doubleBytes;
     std::array<char16_t, 0x10000> inverse{};
-    for (int lead = kLeadFirst; lead <= kLeadLast; ++lead) {
-        for (int trail = kTrailFirst; trail <= kTrailLast; ++trail) {
+    for (int lead = leadFirst; lead <= leadLast; ++lead) {
+        for (int trail = trailFirst; trail <= trailLast; ++trail) {
             const char bytes[2] = {char(lead), char(trail)};
             const char16_t unit = trail == 0x7F ? 0 : decode(QByteArray(bytes, 2));
             doubleBytes.push_back(unit);
@@ -99,14 +99,14 @@ int main(int argc, char *argv[])
            "// The code point of each two-byte character, row by lead byte 0x81 to 0xFE, column "
            "by\n"
            "// trail byte 0x40 to 0xFE; 0 where the code page defines no character.\n"
-        << "constexpr char16_t kDoubleByteTable[" << doubleBytes.size() << "] = {\n";
+        << "constexpr char16_t doubleByteTable[" << doubleBytes.size() << "] = {\n";
     for (std::size_t i = 0; i < doubleBytes.size(); ++i) {
         out << (i % 12 == 0 ? "    " : " ") << "0x" << QString::number(doubleBytes[i], 16) << ',';
         if (i % 12 == 11 || i + 1 == doubleBytes.size())
             out << '\n';
     }
     out << "};\n\n// Single bytes above ASCII that are characters of their own.\n"
-        << "constexpr struct\n{\n    unsigned char byte;\n    char16_t unit;\n} kSingleBytes[] = "
+        << "constexpr struct\n{\n    unsigned char byte;\n    char16_t unit;\n} singleBytes[] = "
            "{\n";
     for (const auto &[byte, unit] : singleBytes)
         out << "    {0x" << QString::number(byte, 16) << ", 0x" << QString::number(unit, 16)

@@ -20,7 +20,7 @@ QString filterExplanation(const engine::ConditionBreakdown &breakdown)
                      .arg(breakdown.removedOnlyByIt(position));
     }
     if (lines.isEmpty())
-        return QStringLiteral("没有起作用的条件，100 注全部保留");
+        return tables::nothingActiveText();
     lines.prepend(QStringLiteral("100 注中各条件单独去掉的注数："));
     lines << QStringLiteral("通过全部条件：%1 注").arg(breakdown.survivorCount());
     return lines.join(u'\n');

@@ -13,6 +13,7 @@
 #include "ui/countexplanation.h"
 #include "ui/memo.h"
 #include "ui/radiogroup.h"
+#include "ui/schemetext.h"
 #include "ui/windowfont.h"
 #include "ui/windowplacement.h"
 #include "ui/windowtables.h"
@@ -68,9 +69,10 @@ const ChangeHandlerRow changeHandlers[] = {
 };
 
 using ClickHandler = void (TFrmTSFilter::*)();
+// A button, or an item of the copy menu, and the handler of its click.
 struct ClickHandlerRow
 {
-    const char *button;
+    const char *control;
     ClickHandler handler;
 };
 const ClickHandlerRow clickHandlers[] = {
@@ -91,6 +93,13 @@ const ClickHandlerRow clickHandlers[] = {
     {"btnFundusAClear", &TFrmTSFilter::btnFundusAClearClick},
     {"btnFundusBClear", &TFrmTSFilter::btnFundusBClearClick},
     {"btnFundusJoinAnd", &TFrmTSFilter::btnFundusJoinAndClick},
+};
+
+const ClickHandlerRow menuHandlers[] = {
+    {"mnuCopyTo", &TFrmTSFilter::mnuCopyToClick},
+    {"mnuCopyToA", &TFrmTSFilter::mnuCopyToAClick},
+    {"mnuCopyToB", &TFrmTSFilter::mnuCopyToBClick},
+    {"mnuCopyScheme", &TFrmTSFilter::mnuCopySchemeClick},
 };
 
 // A message box is as wide as its text, and a short message leaves too little room for the
@@ -176,15 +185,11 @@ void TFrmTSFilter::createUi()
 void TFrmTSFilter::createConnections()
 {
     for (const ClickHandlerRow &row : clickHandlers)
-        connect(control<QPushButton>(row.button), &QPushButton::clicked, this, row.handler);
+        connect(control<QPushButton>(row.control), &QPushButton::clicked, this, row.handler);
     for (const ChangeHandlerRow &row : changeHandlers)
         connect(control<CheckGroup>(row.group), &CheckGroup::itemStateChanged, this, row.handler);
-    connect(control<QAction>("mnuCopyTo"), &QAction::triggered, this,
-            &TFrmTSFilter::mnuCopyToClick);
-    connect(control<QAction>("mnuCopyToA"), &QAction::triggered, this,
-            &TFrmTSFilter::mnuCopyToAClick);
-    connect(control<QAction>("mnuCopyToB"), &QAction::triggered, this,
-            &TFrmTSFilter::mnuCopyToBClick);
+    for (const ClickHandlerRow &row : menuHandlers)
+        connect(control<QAction>(row.control), &QAction::triggered, this, row.handler);
 
     // Keys that work wherever the focus is, the result panel included: F5 and Ctrl+Enter run
     // the filter, and the page control's own keys switch tabs, wrapping round at either end.
@@ -242,8 +247,7 @@ engine::FilterInputs TFrmTSFilter::filterInputs() const
     return inputs;
 }
 
-void TFrmTSFilter::showFilterResult(const engine::FilterResult &result,
-                                    const engine::ConditionBreakdown &breakdown)
+void TFrmTSFilter::showFilterResult(const engine::FilterResult &result)
 {
     // The entries are cleaned on the first number, before anything can fail, so the rewrite
     // stands even when the run ends in an error.
@@ -252,14 +256,19 @@ void TFrmTSFilter::showFilterResult(const engine::FilterResult &result,
     if (result.difference)
         control<QLineEdit>("edtDifference")->setText(fromCodePage(*result.difference));
     if (result.error) {
-        QMessageBox box(QMessageBox::Critical, applicationTitle(),
-                        fromCodePage(result.error->message()), QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("msgError"));
-        keepCaptionWhole(box);
-        box.exec();
+        showConversionError(*result.error);
         return;
     }
-    showResult(result.survivors, filterExplanation(breakdown));
+    showResult(result.survivors, filterExplanation(result.breakdown));
+}
+
+void TFrmTSFilter::showConversionError(const engine::ConversionError &error)
+{
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), fromCodePage(error.message()),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("msgError"));
+    keepCaptionWhole(box);
+    box.exec();
 }
 
 void TFrmTSFilter::showResult(const std::vector<int> &numbers, const QString &explanation)
@@ -273,8 +282,7 @@ void TFrmTSFilter::showResult(const std::vector<int> &numbers, const QString &ex
 
 void TFrmTSFilter::btnFilterClick()
 {
-    const engine::FilterInputs inputs = filterInputs();
-    showFilterResult(engine::runFilter(inputs), engine::breakdownConditions(inputs));
+    showFilterResult(engine::runFilter(filterInputs()));
 }
 
 void TFrmTSFilter::btnFundusJoinAndClick()
@@ -519,4 +527,18 @@ void TFrmTSFilter::mnuCopyToAClick()
 void TFrmTSFilter::mnuCopyToBClick()
 {
     copyResultTo("edtFundusB");
+}
+
+// The scheme is worked out anew from the controls, by the same run as "缩水", so its conditions
+// and its numbers agree whatever the result panel shows; it writes nothing back, not even the
+// cleaned sum-difference entries.
+void TFrmTSFilter::mnuCopySchemeClick()
+{
+    const engine::FilterInputs inputs = filterInputs();
+    const engine::FilterResult result = engine::runFilter(inputs);
+    if (result.error) {
+        showConversionError(*result.error);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(schemeText(inputs, result));
 }

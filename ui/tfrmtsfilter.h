@@ -31,7 +31,7 @@ namespace engine {
 enum class Group;
 struct FilterInputs;
 struct FilterResult;
-struct ConditionBreakdown;
+struct ConversionError;
 } // namespace engine
 
 namespace tables {
@@ -73,6 +73,7 @@ public slots:
     void mnuCopyToClick();
     void mnuCopyToAClick();
     void mnuCopyToBClick();
+    void mnuCopySchemeClick();
 
     void cgSumJOChange(int index, bool checked);
     void cgSumRouteChange(int index, bool checked);
@@ -159,8 +160,8 @@ private:
     }
 
     engine::FilterInputs filterInputs() const;
-    void showFilterResult(const engine::FilterResult &result,
-                          const engine::ConditionBreakdown &breakdown);
+    void showFilterResult(const engine::FilterResult &result);
+    void showConversionError(const engine::ConversionError &error);
     void showResult(const std::vector<int> &numbers, const QString &explanation);
     void applyQuickSelect(const QString &groupName, int index, bool checked);
     void runClear(tables::ClearTab tab);

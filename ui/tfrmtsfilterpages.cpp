@@ -473,6 +473,8 @@ void TFrmTSFilter::createResultPanel()
     menu->setAccessibleName(QStringLiteral("复制"));
     menu->setFont(windowFont());
     for (const tables::CopyAction &copyAction : tables::copyActions) {
+        if (copyAction.separatorAbove)
+            menu->addSeparator();
         QAction *action = menu->addAction(QString::fromUtf8(copyAction.caption));
         action->setObjectName(QString::fromLatin1(copyAction.name));
         addControl(action);

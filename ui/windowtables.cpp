@@ -102,6 +102,18 @@ QStringList captionsOf(const PatternGroup &group)
     return QString::fromUtf8(group.items).split(u' ');
 }
 
+QStringList itemCaptions(engine::Group group)
+{
+    for (std::span<const PatternGroup> rows : {std::span<const PatternGroup>(modalityAGroups),
+                                               std::span<const PatternGroup>(modalityBGroups)}) {
+        for (const PatternGroup &row : rows) {
+            if (row.group == group)
+                return captionsOf(row);
+        }
+    }
+    return numberCaptions(engine::groupItemCount(group));
+}
+
 namespace {
 
 // Value classes of the quick-select items, from the shared digit classes; the ranges and the
@@ -268,11 +280,23 @@ QStringList baseOperationCaptions()
             QStringLiteral("A排除B"), QStringLiteral("B排除A")};
 }
 
-const std::array<CopyAction, 3> copyActions{{
+const std::array<CopyAction, 4> copyActions{{
     {"mnuCopyTo", "复制"},
     {"mnuCopyToA", "复制到大底A"},
     {"mnuCopyToB", "复制到大底B"},
+    // The scheme copies more than the result, so it stands apart from the result's commands.
+    {"mnuCopyScheme", "复制方案", true},
 }};
+
+QString schemeHeading()
+{
+    return QStringLiteral("后二缩水方案");
+}
+
+QString nothingActiveText()
+{
+    return QStringLiteral("没有起作用的条件，100 注全部保留");
+}
 
 int itemCount(const QString &checkGroup)
 {

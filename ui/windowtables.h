@@ -61,6 +61,8 @@ extern const std::array<PatternGroup, 4> modalityAGroups;
 extern const std::array<PatternGroup, 3> modalityBGroups;
 /// Returns the item captions of a pattern group.
 QStringList captionsOf(const PatternGroup &group);
+/// Returns the item captions of any condition group, in item order.
+QStringList itemCaptions(engine::Group group);
 
 /// Whether a value (a digit, or a sum 0-18) belongs to a class.
 using ValueTest = bool (*)(int);
@@ -142,9 +144,15 @@ struct CopyAction
 {
     const char *name;
     const char *caption;
+    bool separatorAbove = false; ///< set apart from the commands above it by a line
 };
 /// The copy menu, top to bottom.
-extern const std::array<CopyAction, 3> copyActions;
+extern const std::array<CopyAction, 4> copyActions;
+
+/// Returns the heading line of a shared scheme.
+QString schemeHeading();
+/// Returns the line that says no condition is active, so all 100 numbers stay.
+QString nothingActiveText();
 
 /// Returns the number of items of a check group, by its object name; 0 for no such group.
 int itemCount(const QString &checkGroup);

@@ -68,6 +68,11 @@ void TstCodePageRules::textRule_data()
     row("full-width digit is a chinese character", u"１2", false,
         "\xa3\xb1"
         "2");
+    // The code page's byte 0x80 is the euro sign, so U+0080 must not pass through as that byte.
+    row("U+0080 is one question mark, not the euro byte", u"\u00805", false, "?5");
+    // High surrogate U+D800, the first of its range, still starts a pair.
+    row("U+10000 is one question mark", u"1" + unit(0x10000) + u"2", true, "1?2");
+    row("U+103FF is one question mark", u"1" + unit(0x103FF) + u"2", false, "1?2");
     row("superscript digit is a question mark", u"\u00b2", false, "?");
     row("arabic-indic digit is a question mark", u"\u0663", false, "?");
     row("emoji is one question mark", u"1" + unit(0x1F600) + u"2", true, "1?2");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/conditionbreakdown.h"
 #include "engine/filterrun.h"
+#include "everycondition.h"
 #include "numbertext.h"
 
 #include <QTest>
@@ -235,8 +236,9 @@ private slots:
         QFETCH(QList<Share>, shares);
         QFETCH(int, survivorCount);
 
-        const ConditionBreakdown breakdown = breakdownConditions(inputs);
-        QVERIFY(!breakdown.error);
+        const FilterResult run = runFilter(inputs);
+        QVERIFY(!run.error);
+        const ConditionBreakdown &breakdown = run.breakdown;
         // Every condition, also the ones the row leaves out: they are inactive and reject
         // nothing.
         for (int position = 0; position < conditionCount; ++position) {
@@ -272,33 +274,20 @@ private slots:
         FilterInputs inputs = groupInputs(Group::Decade, {3});
         inputs.junkB = "31";
         inputs.preHM = preHM.toStdString();
-        const ConditionBreakdown breakdown = breakdownConditions(inputs);
-        QVERIFY(breakdown.error);
-        QCOMPARE(QString::fromStdString(breakdown.error->message()), message);
         const FilterResult run = runFilter(inputs);
         QVERIFY(run.error);
-        QCOMPARE(breakdown.error->offending, run.error->offending);
+        QCOMPARE(QString::fromStdString(run.error->message()), message);
+        // The run ends on the first number: no condition counts as having rejected anything.
+        for (const ConditionVerdict &verdict : run.breakdown.conditions) {
+            QVERIFY(!verdict.active);
+            QVERIFY(verdict.rejected.none());
+        }
     }
 
     void agreesWithTheRun_data()
     {
         QTest::addColumn<FilterInputs>("inputs");
-        FilterInputs every;
-        for (int g = 0; g < groupCount; ++g) {
-            auto &group = every.groups[static_cast<std::size_t>(g)];
-            group.checked.assign(static_cast<std::size_t>(groupItemCount(Group(g))), false);
-            for (std::size_t i = 0; i < group.checked.size(); i += 2)
-                group.checked[i] = true;
-            group.mode = g % 2 ? Switch::Exclude : Switch::Keep;
-        }
-        every.summation = "1234";
-        every.difference = "02468";
-        every.oppositeSum = {"01234", Switch::Exclude};
-        every.oppositeDiff = {"13", Switch::Keep};
-        every.junkA = "12/34\n5/6789\n";
-        every.junkB = "11,22,33,44\n";
-        every.preHM = "12345";
-        QTest::newRow("every condition active") << every;
+        QTest::newRow("every condition active") << everyConditionActive();
 
         FilterInputs early = groupInputs(Group::Decade, {5, 6});
         early.group(Group::Span).checked.assign(10, false);
@@ -314,10 +303,9 @@ private slots:
     {
         QFETCH(FilterInputs, inputs);
         const FilterResult run = runFilter(inputs);
-        const ConditionBreakdown breakdown = breakdownConditions(inputs);
-        QCOMPARE(bool(breakdown.error), bool(run.error));
         if (run.error)
             return;
+        const ConditionBreakdown &breakdown = run.breakdown;
 
         QCOMPARE(breakdown.survivorCount(), int(run.survivors.size()));
         QCOMPARE(setText(breakdown.survivors()), numbersText(run.survivors));

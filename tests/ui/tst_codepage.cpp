@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The crossing from the window's text into the code page: the table against Qt's own GBK codec
-// where Qt has one, and the rule for what a person cannot see, blanks, line breaks and
-// everything the code page cannot hold.
+// where Qt has one, and the rules as the window's one-line edits and memos hand their text over.
 #include "ui/codepage.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTest>
@@ -92,6 +93,8 @@ void TstCodePage::noLookAlikeDigits()
     }
 }
 
+// What the window adds to the engine's rules (tests/engine/tst_codepagerules.cpp): which rules a
+// control's text follows, a one-line edit's or a memo's, and the text as the control holds it.
 void TstCodePage::textRule_data()
 {
     QTest::addColumn<QString>("text");
@@ -101,40 +104,20 @@ void TstCodePage::textRule_data()
     const auto row = [](const char *name, const QString &text, bool memo, const QByteArray &bytes) {
         QTest::newRow(name) << text << memo << bytes;
     };
-    row("ascii stays", QStringLiteral("12/34 ab\t\r\n"), true, "12/34 ab\t\r\n");
-    row("chinese is two bytes", QStringLiteral("格式：12"), false,
-        "\xb8\xf1\xca\xbd\xa3\xba"
-        "12");
-    row("euro sign is the single byte 0x80", QStringLiteral("\u20ac5"), false,
-        "\x80"
-        "5");
-    row("full-width digit is a chinese character", QStringLiteral("１2"), false,
-        "\xa3\xb1"
-        "2");
-    row("superscript digit is a question mark", QStringLiteral("\u00b2"), false, "?");
-    row("arabic-indic digit is a question mark", QStringLiteral("\u0663"), false, "?");
-    row("emoji is one question mark",
-        QStringLiteral("1\U0001F600"
-                       "2"),
-        true, "1?2");
-    row("lone surrogate is one question mark", QString(QChar(0xD800)) + u'7', false, "?7");
-    row("zero-width space counts as nothing", QStringLiteral("1\u200b2"), false, "12");
-    row("byte-order mark counts as nothing", QStringLiteral("\ufeff12345"), false, "12345");
-    row("joiners count as nothing", QStringLiteral("1\u200c2\u200d3\u2060"), true, "123");
-    row("bidi marks count as nothing", QStringLiteral("\u200e12\u200f\u202a3\u202c"), false, "123");
-    row("soft hyphen counts as nothing", QStringLiteral("12\u00ad34"), true, "1234");
-    row("variation selectors count as nothing", QStringLiteral("1\ufe0f2\U000E0100"), false, "12");
-    row("tag characters count as nothing", QStringLiteral("\U000E00311"), false, "1");
-    row("no-break space in an edit is a blank", QStringLiteral("12\u00a034"), false, "12 34");
-    row("no-break space in a memo is a blank", QStringLiteral("12\u00a034"), true, "12 34");
+    row("line separator in an edit is a question mark", QStringLiteral("12\u202834"), false,
+        "12?34");
     row("line separator in a memo is a line break", QStringLiteral("12\u202834"), true, "12\n34");
     row("paragraph separator in a memo is a line break", QStringLiteral("12\u202934"), true,
         "12\n34");
-    row("line separator in an edit is a question mark", QStringLiteral("12\u202834"), false,
-        "12?34");
-    row("other spaces are question marks", QStringLiteral("1\u20032\u30003"), false,
-        "1?2\xa1\xa1"
-        "3");
+    row("no-break space in an edit is a blank", QStringLiteral("12\u00a034"), false, "12 34");
+    row("no-break space in a memo is a blank", QStringLiteral("12\u00a034"), true, "12 34");
+    row("emoji in an edit is one question mark",
+        QStringLiteral("1\U0001F600"
+                       "2"),
+        false, "1?2");
+    row("chinese in a memo is two bytes a character", QStringLiteral("格式：12"), true,
+        "\xb8\xf1\xca\xbd\xa3\xba"
+        "12");
 }
 
 void TstCodePage::textRule()
@@ -142,8 +125,15 @@ void TstCodePage::textRule()
     QFETCH(QString, text);
     QFETCH(bool, memo);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(bytesOf(toCodePage(text, memo ? engine::TextBox::Memo : engine::TextBox::Line)),
-             bytes);
+    if (memo) {
+        QPlainTextEdit box;
+        box.setPlainText(text);
+        QCOMPARE(bytesOf(toCodePage(&box)), bytes);
+    } else {
+        QLineEdit box;
+        box.setText(text);
+        QCOMPARE(bytesOf(toCodePage(&box)), bytes);
+    }
 }
 
 void TstCodePage::roundTrip()
@@ -158,5 +148,5 @@ void TstCodePage::roundTrip()
              QString(QChar::ReplacementCharacter) + u'1');
 }
 
-QTEST_GUILESS_MAIN(TstCodePage)
+QTEST_MAIN(TstCodePage)
 #include "tst_codepage.moc"

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A monkey on the whole window: a seeded run of random clicks, keys, typing and hostile pastes,
 // all as real input events. Whenever "缩水" or "处理" runs, the window's answer is held against
-// the engine run on the controls' own values as they stood when the button went down; the
+// the engine run on the controls' own values as they stood when the button went down, and so is
+// the scheme that "复制方案" copies, on the values as they stood when the menu closed; the
 // clear, select-all and copy commands are held against the window as it stood before them.
 //   VARNOK_MONKEY_SEED        the seed (printed at the start of every run)
 //   VARNOK_MONKEY_EVENTS      how many events
@@ -17,6 +18,7 @@
 #include "ui/radiogroup.h"
 #include "ui/startup.h"
 #include "ui/tfrmtsfilter.h"
+#include "ui/windowtables.h"
 
 #include <QAction>
 #include <QApplication>
@@ -439,6 +441,7 @@ private:
     void buttonPressed(QPushButton *button);
     void buttonClicked(QPushButton *button);
     void copyTriggered(QAction *action);
+    void checkScheme();
     void checkFilterRun(const Snapshot &before, const engine::FilterInputs &inputs);
     void checkBaseOperation(const Snapshot &before, const BaseInputs &inputs);
     void checkCommand(QPushButton *button, const Snapshot &before);
@@ -476,6 +479,14 @@ private:
         std::optional<BaseInputs> bases;
     };
     std::optional<Press> m_press;
+    // The state of the window as the copy menu closed, before the command it chose.
+    struct MenuChoice
+    {
+        Snapshot before;
+        engine::FilterInputs inputs;
+        QString clipboard;
+    };
+    std::optional<MenuChoice> m_menuChoice;
     QString m_expectedResult;
     QString m_expectedCount;
     QString m_expectedExplanation;
@@ -547,7 +558,17 @@ Monkey::Monkey(TFrmTSFilter *window, const Settings &settings)
     for (QAction *action : window->findChildren<QAction *>()) {
         if (action->objectName().startsWith(u"mnuCopyTo"))
             connect(action, &QAction::triggered, this, [this, action] { copyTriggered(action); });
+        else if (action->objectName() == u"mnuCopyScheme")
+            connect(action, &QAction::triggered, this, &Monkey::checkScheme);
     }
+    // The menu hides before the command it chose runs.
+    auto *copyMenu = window->findChild<QMenu *>(QStringLiteral("mnuCopy"));
+    if (!copyMenu)
+        qFatal("the window lacks its copy menu");
+    connect(copyMenu, &QMenu::aboutToHide, this, [this] {
+        m_menuChoice = MenuChoice{snapshot(), filterInputs(), QGuiApplication::clipboard()->text()};
+        m_boxes.clear();
+    });
     qApp->installEventFilter(this);
 }
 
@@ -1075,6 +1096,15 @@ void Monkey::buttonClicked(QPushButton *button)
         checkCommand(button, press.before);
 }
 
+// The box that the conversion error shows, as the monkey notes a box when it appears.
+QString errorBox(const engine::ConversionError &error)
+{
+    return QStringLiteral("%1|%2|%3")
+        .arg(messageBoxTitle)
+        .arg(static_cast<int>(QMessageBox::Critical))
+        .arg(fromCodePage(error.message()));
+}
+
 void Monkey::checkFilterRun(const Snapshot &before, const engine::FilterInputs &inputs)
 {
     const engine::FilterResult result = engine::runFilter(inputs);
@@ -1090,10 +1120,7 @@ void Monkey::checkFilterRun(const Snapshot &before, const engine::FilterInputs &
     QStringList boxes;
     if (result.error) {
         ++m_counts[QStringLiteral("filter runs ending in the error box")];
-        boxes << QStringLiteral("%1|%2|%3")
-                     .arg(messageBoxTitle)
-                     .arg(static_cast<int>(QMessageBox::Critical))
-                     .arg(fromCodePage(result.error->message()));
+        boxes << errorBox(*result.error);
     } else {
         ++m_counts[QStringLiteral("filter runs")];
         if (result.survivors.empty())
@@ -1105,7 +1132,7 @@ void Monkey::checkFilterRun(const Snapshot &before, const engine::FilterInputs &
             fromCodePage(engine::countLine(static_cast<int>(result.survivors.size())));
         expected.texts[QStringLiteral("edtResult")] = m_expectedResult;
         expected.texts[QStringLiteral("edtResultCount")] = m_expectedCount;
-        m_expectedExplanation = filterExplanation(engine::breakdownConditions(inputs));
+        m_expectedExplanation = filterExplanation(result.breakdown);
         expected.texts[countToolTip] = m_expectedExplanation;
     }
     if (m_boxes != boxes)
@@ -1211,6 +1238,59 @@ void Monkey::copyTriggered(QAction *action)
         copied = m_baseB->toPlainText();
     if (copied != result)
         fail(name + QStringLiteral(": copy ") + textDifference(result, copied));
+}
+
+// Runs after the window's own handler. The scheme ends in the numbers and the count line of the
+// engine run on the controls as the menu closed, after one line per active condition; a run that
+// ends in the error shows its box and copies nothing. Either way no control changes.
+void Monkey::checkScheme()
+{
+    if (!m_menuChoice) {
+        fail(QStringLiteral("复制方案 ran without the menu closing first"));
+        return;
+    }
+    const MenuChoice choice = std::move(*m_menuChoice);
+    m_menuChoice.reset();
+    const engine::FilterResult result = engine::runFilter(choice.inputs);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QStringList boxes;
+    if (result.error) {
+        ++m_counts[QStringLiteral("scheme copies ending in the error box")];
+        boxes << errorBox(*result.error);
+        if (copied != choice.clipboard)
+            fail(QStringLiteral("复制方案 copied despite the error: ") +
+                 textDifference(choice.clipboard, copied));
+    } else {
+        ++m_counts[QStringLiteral("scheme copies")];
+        const QString numbers =
+            fromCodePage(engine::resultText(result.survivors)) +
+            fromCodePage(engine::countLine(static_cast<int>(result.survivors.size()))) + u'\n';
+        QStringList names;
+        for (int position = 0; position < engine::conditionCount; ++position) {
+            if (result.breakdown.conditions[static_cast<std::size_t>(position)].active)
+                names << QString::fromUtf8(
+                             tables::conditionNames[static_cast<std::size_t>(position)]) +
+                             QStringLiteral("：");
+        }
+        const QStringList lines = copied.left(copied.size() - numbers.size()).split(u'\n');
+        // The heading, a line for each active condition (or the one that says there is none),
+        // and the empty piece after the last line break.
+        bool conditionsAgree = lines.size() == 2 + std::max<qsizetype>(names.size(), 1);
+        for (qsizetype i = 0; conditionsAgree && i < names.size(); ++i)
+            conditionsAgree = lines.at(i + 1).startsWith(names.at(i));
+        if (!copied.endsWith(numbers))
+            fail(QStringLiteral("复制方案: numbers ") +
+                 textDifference(numbers, copied.right(numbers.size())));
+        else if (!conditionsAgree)
+            fail(QStringLiteral("复制方案: the conditions %1 in %2")
+                     .arg(names.join(u' '), shown(copied)));
+    }
+    if (m_boxes != boxes)
+        fail(QStringLiteral("复制方案: the engine says %1, the window showed %2")
+                 .arg(boxes.isEmpty() ? QStringLiteral("no error") : boxes.join(u';'),
+                      m_boxes.isEmpty() ? QStringLiteral("no box") : m_boxes.join(u';')));
+    m_boxes.clear();
+    compare(choice.before, QStringLiteral("复制方案"));
 }
 
 void Monkey::compare(const Snapshot &expected, const QString &command)

@@ -173,6 +173,39 @@ QString text(QWidget *window, const QString &name)
     return qobject_cast<QPlainTextEdit *>(w)->toPlainText();
 }
 
+// Opens the copy menu with the button and clicks one of its items.
+void chooseFromCopyMenu(QWidget *window, const QString &actionName)
+{
+    run(window, {QStringLiteral("press btnCopy")});
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        qFatal("the copy menu did not open");
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(control<QAction>(window, actionName)).center());
+}
+
+// Everything a person can change or read in the controls: check states, switch selections,
+// texts, the count line's explanation and the tab in front, one line each.
+QStringList controlStates(QWidget *window)
+{
+    QStringList states;
+    for (const CheckGroup *group : window->findChildren<CheckGroup *>()) {
+        QString checked;
+        for (bool state : group->checkedStates())
+            checked += state ? u'x' : u'.';
+        states << group->objectName() + u' ' + checked;
+    }
+    for (const RadioGroup *group : window->findChildren<RadioGroup *>())
+        states << group->objectName() + u' ' + QString::number(group->selectedIndex());
+    for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
+        states << edit->objectName() + u' ' + edit->text() + u' ' + edit->toolTip();
+    for (const QPlainTextEdit *memo : window->findChildren<QPlainTextEdit *>())
+        states << memo->objectName() + u' ' + memo->toPlainText();
+    states << QString::number(
+        control<QTabWidget>(window, QStringLiteral("pcFilter"))->currentIndex());
+    return states;
+}
+
 } // namespace
 
 class TstTFrmTSFilter : public QObject
@@ -203,6 +236,9 @@ private slots:
     void copyMenu_data();
     void copyMenu();
     void copyToBasesThenCombine();
+    void shareScheme_data();
+    void shareScheme();
+    void shareSchemeError();
     void combineBases_data();
     void combineBases();
     void countLineExplains_data();
@@ -688,6 +724,10 @@ void TstTFrmTSFilter::copyMenu()
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QCOMPARE(menu->objectName(), QStringLiteral("mnuCopy"));
+    QStringList items;
+    for (const QAction *item : menu->actions())
+        items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    QCOMPARE(items, QStringList({"复制", "复制到大底A", "复制到大底B", "-", "复制方案"}));
     // Opening the menu copies nothing by itself.
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
     if (action.isEmpty()) {
@@ -711,18 +751,112 @@ void TstTFrmTSFilter::copyToBasesThenCombine()
 {
     const auto window = openWindow();
     run(window.get(), {"click cgDecade 3", "press btnFilter"});
-    for (const char *item : {"mnuCopyToA", "mnuCopyToB"}) {
-        run(window.get(), {QStringLiteral("press btnCopy")});
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        QTest::mouseClick(menu, Qt::LeftButton, {},
-                          menu->actionGeometry(control<QAction>(window.get(), item)).center());
-    }
+    for (const char *item : {"mnuCopyToA", "mnuCopyToB"})
+        chooseFromCopyMenu(window.get(), QString::fromLatin1(item));
     run(window.get(),
         {"click cgDecade 3", "click cgDecade 5", "press btnFilter", "press btnFundusJoinAnd"});
     QCOMPARE(text(window.get(), QStringLiteral("edtResult")), resultText(range(30, 39)));
     QCOMPARE(text(window.get(), QStringLiteral("edtResultCount")), countLine(10));
     QCOMPARE(text(window.get(), QStringLiteral("edtFundusA")), resultText(range(30, 39)));
+}
+
+void TstTFrmTSFilter::shareScheme_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("scheme");
+    // The heading, the lines of the conditions, then the numbers as the result panel shows them.
+    const auto scheme = [](const QString &conditions, const QList<int> &numbers) {
+        return QStringLiteral("后二缩水方案\n") + conditions + resultText(numbers) +
+               countLine(numbers.size()) + u'\n';
+    };
+
+    QTest::newRow("nothing active")
+        << QStringList{}
+        << scheme(QStringLiteral("没有起作用的条件，100 注全部保留\n"), range(0, 99));
+
+    // Tens 1 and 2 kept, any 9 excluded: 19 and 29 fall to both.
+    QTest::newRow("two overlapping conditions")
+        << QStringList{"press btnFilter", "click cgDecade 1", "click cgDecade 2", "click cgDan 9",
+                       "select rgDan 1"}
+        << scheme(QStringLiteral("定位胆 十位：保留 1 2\n不定位胆 胆码：排除 9\n"),
+                  range(10, 18) + range(20, 28));
+
+    // A small tens digit leaves only big units digits when big-big and small-small go.
+    QTest::newRow("pattern items by their captions")
+        << QStringList{"click cgDecade 1", "click cgModalityADX 0", "click cgModalityADX 3",
+                       "select rgModalityADX 1"}
+        << scheme(QStringLiteral("定位胆 十位：保留 1\n定位形态 大小：排除 大大 小小\n"),
+                  range(15, 19));
+
+    // 1234 is read as 24: twice the sum ends in 2 or 4 for sums 1, 2, 6 and 7 under 10.
+    QTest::newRow("summation entry as the run reads it")
+        << QStringList{"type edtSummation 1234", "click cgDecade 0"}
+        << scheme(QStringLiteral("定位胆 十位：保留 0\n总和差：保留 和 24\n"), {1, 2, 6, 7});
+
+    // 6655 is read as 6: sum plus span is twice the larger digit, which ends in 6 for 3 and 8;
+    // opposite codes add up to 0 for 00 and 05.
+    QTest::newRow("difference entry as the run reads it, excluded")
+        << QStringList{"type edtDifference 6655", "select rgSummationDifference 1",
+                       "click cgDecade 0", "type edtOppositeSum 0", "select rgOppositeSum 1"}
+        << scheme(QStringLiteral("定位胆 十位：保留 0\n总和差：排除 差 6\n对码和：排除 0\n"),
+                  {1, 2, 4, 6, 7, 9});
+
+    // Junk takes 13 14 23 24 and 11 (ab matches nothing); 123456 reads as 12345, which takes
+    // sum tails 5 (14) and 1 (10) among the tens 1.
+    QTest::newRow("junk and the previous draw")
+        << QStringList{"click cgDecade 1", "paste edtJunkA 12/34", "paste edtJunkB 11,13,ab",
+                       "type edtPreHM 123456"}
+        << scheme(QStringLiteral("定位胆 十位：保留 1\n垃圾组合：排除 11 13 14 23 24\n"
+                                 "上期五星：12345\n"),
+                  {12, 15, 16, 17, 18, 19});
+
+    QStringList everyNumber;
+    for (int n = 0; n < 100; ++n)
+        everyNumber << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    QTest::newRow("a long junk memo written out whole")
+        << QStringList{"paste edtJunkA 0123456789/0123456789"}
+        << scheme(QStringLiteral("垃圾组合：排除 ") + everyNumber.join(u' ') + u'\n', {});
+}
+
+void TstTFrmTSFilter::shareScheme()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, scheme);
+    const auto window = openWindow();
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    run(window.get(), steps);
+    const QStringList before = controlStates(window.get());
+
+    chooseFromCopyMenu(window.get(), QStringLiteral("mnuCopyScheme"));
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
+    QCOMPARE(QGuiApplication::clipboard()->text(), scheme);
+    // Nothing is written back: not the cleaned entries, not the result panel.
+    QCOMPARE(controlStates(window.get()), before);
+}
+
+// The previous draw that ends a run: the same box as for "缩水", and nothing copied.
+void TstTFrmTSFilter::shareSchemeError()
+{
+    const auto window = openWindow();
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    run(window.get(),
+        {"click cgDecade 3", "press btnFilter", "type edtSummation 1234", "type edtPreHM 1234"});
+    const QStringList before = controlStates(window.get());
+    QString message;
+    QTimer::singleShot(0, this, [&message] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            message = QStringLiteral("%1|%2|%3|%4")
+                          .arg(box->objectName(), box->windowTitle(), box->text())
+                          .arg(static_cast<int>(box->icon()));
+            box->accept();
+        }
+    });
+    chooseFromCopyMenu(window.get(), QStringLiteral("mnuCopyScheme"));
+    QCOMPARE(message, QStringLiteral("msgError|Belvor二星选号工具[免费版]|'' is not a valid "
+                                     "integer value|%1")
+                          .arg(static_cast<int>(QMessageBox::Critical)));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+    QCOMPARE(controlStates(window.get()), before);
 }
 
 void TstTFrmTSFilter::combineBases_data()
