@@ -26,6 +26,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -127,6 +128,16 @@ void run(QWidget *window, const QStringList &steps)
             qFatal("unknown step %s", qPrintable(step));
         }
     }
+}
+
+// Clicks an item of an open menu as a hand does, the pointer moving onto it first: Qt 6.8's
+// menus close on a press where the pointer has not moved since they opened.
+void clickMenuItem(QMenu *menu, QAction *item)
+{
+    const QPoint target = menu->actionGeometry(item).center();
+    for (int step = 8; step >= 0; --step)
+        QTest::mouseMove(menu->windowHandle(), target - QPoint(step, 0));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, target);
 }
 
 QList<int> checkedItems(QWidget *window, const QString &groupName)
@@ -693,8 +704,7 @@ void TstTFrmTSFilter::copyMenu()
     if (action.isEmpty()) {
         QTest::keyClick(menu, Qt::Key_Escape);
     } else {
-        QAction *item = control<QAction>(window.get(), action);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        clickMenuItem(menu, control<QAction>(window.get(), action));
     }
     QVERIFY(!menu->isVisible());
     if (action == u"mnuCopyTo") {
@@ -715,8 +725,7 @@ void TstTFrmTSFilter::copyToBasesThenCombine()
         run(window.get(), {QStringLiteral("press btnCopy")});
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QTest::mouseClick(menu, Qt::LeftButton, {},
-                          menu->actionGeometry(control<QAction>(window.get(), item)).center());
+        clickMenuItem(menu, control<QAction>(window.get(), item));
     }
     run(window.get(),
         {"click cgDecade 3", "click cgDecade 5", "press btnFilter", "press btnFundusJoinAnd"});
