@@ -15,9 +15,8 @@ from gi.repository import GLib
 
 def role_name(node):
     """The role's name as libatspi 2.46 spells it: later releases call a push button a button."""
-    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
-        return "push button"
-    return node.getRoleName()
+    name = node.getRoleName()
+    return "push button" if name == "button" else name
 
 
 def find(node, role, name, depth=0):
