@@ -32,6 +32,15 @@ def find(node, role, name, depth=0):
     return None
 
 
+def walk(node, depth=0):
+    """Every node from node down, as (role name, name, node), in the order find visits them."""
+    if node is None or depth > 40:
+        return
+    yield role_name(node), node.name, node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i), depth + 1)
+
+
 def children(node, role):
     return [node.getChildAtIndex(i) for i in range(node.childCount)
             if role_name(node.getChildAtIndex(i)) == role]
@@ -95,12 +104,19 @@ def main():
         frame = wait_for(lambda: find(app, "frame", "Varnok二星缩水工具（后二直选号码过滤）"),
                          "the main window")
         check(True, "main window found by its caption")
+        # The window's controls are read over the bus once; each search of them would read them
+        # all again, which on a busy machine takes minutes.
+        controls = list(walk(frame))
+
+        def control(role, name):
+            return next((node for r, n, node in controls if r == role and n == name), None)
+
         # A framed panel (QAccessible::Border: the check groups and the entry rows) reaches AT-SPI
         # as a frame from Qt 6.4 (Debian 12) and as a panel from Qt 6.8 (Debian 13).
         qt = tuple(int(part) for part in app.toolkitVersion.split(".")[:2])
         framed = "frame" if qt < (6, 8) else "panel"
 
-        tens = find(frame, framed, "十位")
+        tens = control(framed, "十位")
         check(tens is not None, "check group 十位 found by its row label")
         items = children(tens, "check box")
         check([i.name for i in items] == [str(d) for d in range(10)], "十位 holds items 0 to 9")
@@ -116,26 +132,26 @@ def main():
                            ("push button", "处理"), (framed, "总和差"), (framed, "个位"),
                            (framed, "胆码"), (framed, "和值 分类一"), (framed, "跨度 分类二"),
                            ("page tab", "大底集合")]:
-            check(find(frame, role, name) is not None, f"{role} {name!r} found")
+            check(control(role, name) is not None, f"{role} {name!r} found")
 
         # Tooltips that explain the jargon reach a screen reader as descriptions, item by item.
         for role, name, words in [("check box", "假对", "对应码"), ("text", "上期五星", "五位"),
                                   ("text", "垃圾组合A", "123/45"), (framed, "和值 三分区", "不重叠")]:
-            node = find(frame, role, name)
+            node = control(role, name)
             check(node is not None and words in node.description,
                   f"{role} {name!r} describes itself: "
                   f"{node.description if node is not None else None!r}")
 
         press(items[3])
         wait_for(lambda: items[3].getState().contains(pyatspi.STATE_CHECKED), "item 3 ticked")
-        press(find(frame, "push button", "缩水"))
-        result = find(frame, "text", "缩水结果")
+        press(control("push button", "缩水"))
+        result = control("text", "缩水结果")
         got = wait_for(lambda: text_of(result), "the result")
         check(got.strip() == "30 31 32 33 34 35 36 37 38 39", f"filter by AT-SPI gives {got!r}")
-        count = text_of(find(frame, "text", "本次投注"))
+        count = text_of(control("text", "本次投注"))
         check(count == "本次投注：后二 10注", f"count line reads {count!r}")
 
-        press(find(frame, "push button", "复制"))
+        press(control("push button", "复制"))
         menu = wait_for(lambda: popups[-1] if popups else None, "the copy menu")
         check(menu.name == "复制", f"popup menu {menu.name!r} shows")
         items = children(menu, "menu item")
@@ -143,12 +159,12 @@ def main():
               "copy menu lists its three commands")
         menu_item = items[1]
         press(menu_item)
-        base_a = find(frame, "text", "大底A")
+        base_a = control("text", "大底A")
         got = wait_for(lambda: text_of(base_a), "base A filled")
         check(got == "30 31 32 33 34 35 36 37 38 39\n", f"copy to base A gives {got!r}")
 
-        find(frame, "text", "上期五星").queryEditableText().setTextContents("1234")
-        press(find(frame, "push button", "缩水"))
+        control("text", "上期五星").queryEditableText().setTextContents("1234")
+        press(control("push button", "缩水"))
 
         def error_box():
             for i in range(app.childCount):
