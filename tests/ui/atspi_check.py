@@ -13,11 +13,17 @@ import pyatspi
 from gi.repository import GLib
 
 
+def role_name(node):
+    """The role's name as libatspi 2.46 spells it: later releases call a push button a button."""
+    name = node.getRoleName()
+    return "push button" if name == "button" else name
+
+
 def find(node, role, name, depth=0):
     """Returns the first descendant with this role name and accessible name, depth first."""
     if node is None or depth > 40:
         return None
-    if node.getRoleName() == role and node.name == name:
+    if role_name(node) == role and node.name == name:
         return node
     for i in range(node.childCount):
         hit = find(node.getChildAtIndex(i), role, name, depth + 1)
@@ -26,9 +32,18 @@ def find(node, role, name, depth=0):
     return None
 
 
+def walk(node, depth=0):
+    """Every node from node down, as (role name, name, node), in the order find visits them."""
+    if node is None or depth > 40:
+        return
+    yield role_name(node), node.name, node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i), depth + 1)
+
+
 def children(node, role):
     return [node.getChildAtIndex(i) for i in range(node.childCount)
-            if node.getChildAtIndex(i).getRoleName() == role]
+            if role_name(node.getChildAtIndex(i)) == role]
 
 
 def press(node):
@@ -67,7 +82,7 @@ def main():
 
     def on_showing(event):
         try:
-            if event.detail1 and event.source.getRoleName() == "popup menu":
+            if event.detail1 and role_name(event.source) == "popup menu":
                 popups.append(event.source)
         except GLib.GError:
             pass  # the object went away before its event was read
@@ -89,8 +104,19 @@ def main():
         frame = wait_for(lambda: find(app, "frame", "Varnok二星缩水工具（后二直选号码过滤）"),
                          "the main window")
         check(True, "main window found by its caption")
+        # The window's controls are read over the bus once; each search of them would read them
+        # all again, which on a busy machine takes minutes.
+        controls = list(walk(frame))
 
-        tens = find(frame, "frame", "十位")
+        def control(role, name):
+            return next((node for r, n, node in controls if r == role and n == name), None)
+
+        # A framed panel (QAccessible::Border: the check groups and the entry rows) reaches AT-SPI
+        # as a frame from Qt 6.4 (Debian 12) and as a panel from Qt 6.8 (Debian 13).
+        qt = tuple(int(part) for part in app.toolkitVersion.split(".")[:2])
+        framed = "frame" if qt < (6, 8) else "panel"
+
+        tens = control(framed, "十位")
         check(tens is not None, "check group 十位 found by its row label")
         items = children(tens, "check box")
         check([i.name for i in items] == [str(d) for d in range(10)], "十位 holds items 0 to 9")
@@ -103,29 +129,29 @@ def main():
                            ("text", "垃圾组合A"), ("text", "垃圾组合B"), ("text", "大底A"),
                            ("text", "大底B"), ("text", "缩水结果"), ("text", "本次投注"),
                            ("push button", "缩水"), ("push button", "复制"),
-                           ("push button", "处理"), ("frame", "总和差"), ("frame", "个位"),
-                           ("frame", "胆码"), ("frame", "和值 分类一"), ("frame", "跨度 分类二"),
+                           ("push button", "处理"), (framed, "总和差"), (framed, "个位"),
+                           (framed, "胆码"), (framed, "和值 分类一"), (framed, "跨度 分类二"),
                            ("page tab", "大底集合")]:
-            check(find(frame, role, name) is not None, f"{role} {name!r} found")
+            check(control(role, name) is not None, f"{role} {name!r} found")
 
         # Tooltips that explain the jargon reach a screen reader as descriptions, item by item.
         for role, name, words in [("check box", "假对", "对应码"), ("text", "上期五星", "五位"),
-                                  ("text", "垃圾组合A", "123/45"), ("frame", "和值 三分区", "不重叠")]:
-            node = find(frame, role, name)
+                                  ("text", "垃圾组合A", "123/45"), (framed, "和值 三分区", "不重叠")]:
+            node = control(role, name)
             check(node is not None and words in node.description,
                   f"{role} {name!r} describes itself: "
                   f"{node.description if node is not None else None!r}")
 
         press(items[3])
         wait_for(lambda: items[3].getState().contains(pyatspi.STATE_CHECKED), "item 3 ticked")
-        press(find(frame, "push button", "缩水"))
-        result = find(frame, "text", "缩水结果")
+        press(control("push button", "缩水"))
+        result = control("text", "缩水结果")
         got = wait_for(lambda: text_of(result), "the result")
         check(got.strip() == "30 31 32 33 34 35 36 37 38 39", f"filter by AT-SPI gives {got!r}")
-        count = text_of(find(frame, "text", "本次投注"))
+        count = text_of(control("text", "本次投注"))
         check(count == "本次投注：后二 10注", f"count line reads {count!r}")
 
-        press(find(frame, "push button", "复制"))
+        press(control("push button", "复制"))
         menu = wait_for(lambda: popups[-1] if popups else None, "the copy menu")
         check(menu.name == "复制", f"popup menu {menu.name!r} shows")
         items = children(menu, "menu item")
@@ -133,19 +159,19 @@ def main():
               "copy menu lists its four commands")
         menu_item = items[1]
         press(menu_item)
-        base_a = find(frame, "text", "大底A")
+        base_a = control("text", "大底A")
         got = wait_for(lambda: text_of(base_a), "base A filled")
         check(got == "30 31 32 33 34 35 36 37 38 39\n", f"copy to base A gives {got!r}")
 
-        find(frame, "text", "上期五星").queryEditableText().setTextContents("1234")
-        press(find(frame, "push button", "缩水"))
+        control("text", "上期五星").queryEditableText().setTextContents("1234")
+        press(control("push button", "缩水"))
 
         def error_box():
             for i in range(app.childCount):
                 window = app.getChildAtIndex(i)
                 try:
                     # A closing box leaves an empty or stale entry behind for a moment.
-                    if window is not None and window.getRoleName() in ("alert", "dialog") \
+                    if window is not None and role_name(window) in ("alert", "dialog") \
                             and window.name == "Belvor二星选号工具[免费版]":
                         return window
                 except GLib.GError:
@@ -154,7 +180,7 @@ def main():
 
         box = wait_for(error_box, "the error message box")
         check(find(box, "label", "'' is not a valid integer value") is not None,
-              f"{box.getRoleName()} shows the conversion error")
+              f"{role_name(box)} shows the conversion error")
         press(find(box, "push button", "确定"))
         wait_for(lambda: error_box() is None, "the message box closed")
         check(text_of(result).strip() == "30 31 32 33 34 35 36 37 38 39",

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QSysInfo>
 #include <QTest>
 
 #ifdef Q_OS_WIN
@@ -39,11 +40,9 @@ void TstClockPane::showsChineseShortFormat()
 {
     // A Chinese Windows writes the short date as 2026/12/6 and the short time as 9:05; Qt's
     // own Chinese data, which Linux uses, pads the hour: 09:05.
-#ifdef Q_OS_WIN
-    const QString format = QStringLiteral("yyyy/M/d H:mm");
-#else
-    const QString format = QStringLiteral("yyyy/M/d HH:mm");
-#endif
+    const bool windows = QSysInfo::productType() == QLatin1String("windows");
+    const QString format =
+        windows ? QStringLiteral("yyyy/M/d H:mm") : QStringLiteral("yyyy/M/d HH:mm");
     if (qEnvironmentVariable("VARNOK_EXPECT_LOCALE") != QLatin1String("zh_CN"))
         QSKIP("run in the Chinese setting only (VARNOK_EXPECT_LOCALE=zh_CN)");
 
@@ -52,10 +51,9 @@ void TstClockPane::showsChineseShortFormat()
     ClockPane pane;
     const QDateTime after = QDateTime::currentDateTime();
     const QString shown = pane.text();
-    QVERIFY2(
-        shown == before.toString(format) || shown == after.toString(format),
-        qPrintable(
-            QStringLiteral("shown \"%1\", expected \"%2\"").arg(shown, after.toString(format))));
+    const QString expected = after.toString(format);
+    const QString message = QStringLiteral("shown \"%1\", expected \"%2\"").arg(shown, expected);
+    QVERIFY2(shown == before.toString(format) || shown == expected, qPrintable(message));
 }
 
 QTEST_MAIN(TstClockPane)

@@ -66,7 +66,7 @@ void TstCodePage::decodingMatchesCodec()
     for (int lead = 0x81; lead <= 0xFE; ++lead) {
         for (int trail = 0x40; trail <= 0xFE; ++trail) {
             if (trail != 0x7F)
-                characters << QByteArray({char(lead), char(trail)});
+                characters << QByteArray(1, char(lead)) + char(trail);
         }
     }
     for (const QByteArray &bytes : characters) {

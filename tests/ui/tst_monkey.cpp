@@ -132,10 +132,15 @@ const QStringList invisibles{
     QStringLiteral("\u2067"), QStringLiteral("\u2068"), QStringLiteral("\u2069"),
     QStringLiteral("\u00AD"), QStringLiteral("\u2060"), QStringLiteral("\uFE0F"),
     QStringLiteral("\u034F"), QStringLiteral("\u180E")};
-const QStringList emoji{QStringLiteral("😀"),        QStringLiteral("🎲"),
-                        QStringLiteral("👍🏽"), QStringLiteral("👨‍👩‍👧"),
-                        QStringLiteral("1️⃣"),  QStringLiteral("🇨🇳"),
-                        QStringLiteral("🀄")};
+// Emoji with skin tone, joiners, a keycap and a flag, written as escapes: clang-format releases
+// differ on the widths of the characters themselves.
+const QStringList emoji{QStringLiteral("\U0001F600"),
+                        QStringLiteral("\U0001F3B2"),
+                        QStringLiteral("\U0001F44D\U0001F3FD"),
+                        QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"),
+                        QStringLiteral("1\uFE0F\u20E3"),
+                        QStringLiteral("\U0001F1E8\U0001F1F3"),
+                        QStringLiteral("\U0001F004")};
 // Digits that are not the ten ASCII ones.
 const QStringList otherDigits{QStringLiteral("０"), QStringLiteral("１２"), QStringLiteral("５"),
                               QStringLiteral("٣"),  QStringLiteral("५"),    QStringLiteral("²"),

@@ -26,6 +26,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -129,6 +130,16 @@ void run(QWidget *window, const QStringList &steps)
     }
 }
 
+// Clicks an item of an open menu as a hand does, the pointer moving onto it first: Qt 6.8's
+// menus close on a press where the pointer has not moved since they opened.
+void clickMenuItem(QMenu *menu, QAction *item)
+{
+    const QPoint target = menu->actionGeometry(item).center();
+    for (int step = 8; step >= 0; --step)
+        QTest::mouseMove(menu->windowHandle(), target - QPoint(step, 0));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, target);
+}
+
 QList<int> checkedItems(QWidget *window, const QString &groupName)
 {
     const auto *group = control<CheckGroup>(window, groupName);
@@ -180,8 +191,7 @@ void chooseFromCopyMenu(QWidget *window, const QString &actionName)
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     if (!menu)
         qFatal("the copy menu did not open");
-    QTest::mouseClick(menu, Qt::LeftButton, {},
-                      menu->actionGeometry(control<QAction>(window, actionName)).center());
+    clickMenuItem(menu, control<QAction>(window, actionName));
 }
 
 // Everything a person can change or read in the controls: check states, switch selections,
@@ -733,8 +743,7 @@ void TstTFrmTSFilter::copyMenu()
     if (action.isEmpty()) {
         QTest::keyClick(menu, Qt::Key_Escape);
     } else {
-        QAction *item = control<QAction>(window.get(), action);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        clickMenuItem(menu, control<QAction>(window.get(), action));
     }
     QVERIFY(!menu->isVisible());
     if (action == u"mnuCopyTo") {
