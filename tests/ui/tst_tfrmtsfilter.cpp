@@ -852,15 +852,21 @@ void TstTFrmTSFilter::shareSchemeError()
         {"click cgDecade 3", "press btnFilter", "type edtSummation 1234", "type edtPreHM 1234"});
     const QStringList before = controlStates(window.get());
     QString message;
-    QTimer::singleShot(0, this, [&message] {
+    // Looks for the box until it opens: the pointer's way onto the menu item runs the event
+    // loop before the click that opens it.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&message, &closer] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             message = QStringLiteral("%1|%2|%3|%4")
                           .arg(box->objectName(), box->windowTitle(), box->text())
                           .arg(static_cast<int>(box->icon()));
+            closer.stop();
             box->accept();
         }
     });
+    closer.start(10);
     chooseFromCopyMenu(window.get(), QStringLiteral("mnuCopyScheme"));
+    closer.stop();
     QCOMPARE(message, QStringLiteral("msgError|Belvor二星选号工具[免费版]|'' is not a valid "
                                      "integer value|%1")
                           .arg(static_cast<int>(QMessageBox::Critical)));
