@@ -53,7 +53,7 @@ FilterResult FilterRun::run()
     m_breakdown.conditions[ConditionJunk].active = !m_junkListA.isEmpty() || !m_junkListB.isEmpty();
     m_breakdown.conditions[ConditionPreviousDraw].active =
         m_previousDraw.use == PreviousDraw::Use::Digits;
-    result.breakdown = m_breakdown;
+    result.breakdown = std::move(m_breakdown);
     return result;
 }
 
