@@ -7,6 +7,12 @@ windows_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$windows_dir/../../scripts/common.sh"
 mingw_toolchain="$windows_dir/mingw-w64-x86_64.cmake"
 
+# The version of Debian's Qt, e.g. 6.4.2+dfsg-10: host tools (moc, rcc, uic) and the target
+# libraries must be the same.
+qt_debian_version() {
+    dpkg-query -W -f='${Version}' qt6-base-dev
+}
+
 # Only what the tool and its tests use: Core, Gui, Widgets, Test, the windows platform plugin
 # and the windowsvista style. OpenGL goes through INPUT_opengl, since FEATURE_opengl alone
 # leaves dynamic OpenGL on; Direct2D and DirectWrite 3 go together, or the platform plugin does
@@ -21,6 +27,12 @@ qt_features=(
     -DFEATURE_freetype=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
     -DFEATURE_androiddeployqt=OFF
 )
+# DirectWrite's font engines are built only with Direct2D, so without it DirectWrite is a name
+# only; Qt 6.8's font database no longer compiles with that name on, so from 6.8 it goes too.
+# Qt 6.4 keeps it: dropping it there would change the DLLs that Debian 12 builds.
+if dpkg --compare-versions "$(qt_debian_version)" ge 6.8; then
+    qt_features+=(-DFEATURE_directwrite=OFF)
+fi
 
 # What makes the DLLs the same bytes whichever folder and day they are built in: no build
 # folder in them, and no link time stamp in their PE headers. Part of the cache key, so a
@@ -29,12 +41,6 @@ qt_reproducible_flags=(
     "-ffile-prefix-map=<work>=qt"
     -Wl,--no-insert-timestamp
 )
-
-# The version of Debian's Qt, e.g. 6.4.2+dfsg-10: host tools (moc, rcc, uic) and the target
-# libraries must be the same.
-qt_debian_version() {
-    dpkg-query -W -f='${Version}' qt6-base-dev
-}
 
 # Prints the cache folder of the Windows Qt for this machine's Qt, compiler and feature set.
 windows_qt_prefix() {
