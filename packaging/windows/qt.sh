@@ -27,11 +27,13 @@ qt_features=(
     -DFEATURE_freetype=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
     -DFEATURE_androiddeployqt=OFF
 )
-# DirectWrite's font engines are built only with Direct2D, so without it DirectWrite is a name
-# only; Qt 6.8's font database no longer compiles with that name on, so from 6.8 it goes too.
-# Qt 6.4 keeps it: dropping it there would change the DLLs that Debian 12 builds.
+# Qt 6.8's font database declares its DirectWrite font-file loader with DirectWrite but defines
+# it only with Direct2D as well, so without Direct2D it does not compile (and with DirectWrite off
+# its GDI part does not either). An empty definition mends it: without Direct2D no DirectWrite
+# code is built at all, as in 6.4. The mend is part of the cache key.
+qt_source_mends=()
 if dpkg --compare-versions "$(qt_debian_version)" ge 6.8; then
-    qt_features+=(-DFEATURE_directwrite=OFF)
+    qt_source_mends+=(empty-font-file-loader)
 fi
 
 # What makes the DLLs the same bytes whichever folder and day they are built in: no build
@@ -48,7 +50,8 @@ windows_qt_prefix() {
     cache="$(varnok_cache_dir)"
     local compiler key
     compiler="$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)"
-    key="$(printf '%s\n' "${qt_features[@]}" "${qt_reproducible_flags[@]}" "$compiler" |
+    key="$(printf '%s\n' "${qt_features[@]}" "${qt_reproducible_flags[@]}" "${qt_source_mends[@]}" \
+        "$compiler" |
         sha256sum | cut -c1-12)"
     echo "$cache/qt-$(qt_debian_version)-mingw-$compiler-$key" | tr '~:' '__'
 }
@@ -86,6 +89,12 @@ build_windows_qt() {
         apt-get "${apt_options[@]}" update -qq &&
         apt-get "${apt_options[@]}" source --download-only -qq "qt6-base=$version" &&
         dpkg-source -x --no-check ./*.dsc src >/dev/null)
+    if [ "${#qt_source_mends[@]}" -gt 0 ]; then
+        local base="$work/src/src/gui/text/windows/qwindowsfontdatabasebase.cpp"
+        perl -0pi -e 's/(\n\};\n+)(#endif \/\/ directwrite && direct2d\n)/$1#elif QT_CONFIG(directwrite)\nclass QCustomFontFileLoader {};\n$2/' "$base"
+        grep -q '^class QCustomFontFileLoader {};$' "$base" ||
+            { echo "qt.sh: the font-file loader mend no longer fits $base" >&2; return 1; }
+    fi
 
     # rcc stamps the resources it embeds with this time instead of the files' own: Qt's own
     # release date, given to Qt's configure and build only. What is built after Qt in the same
