@@ -65,7 +65,7 @@ build_windows_qt() {
     local version work
     version="$(qt_debian_version)"
     work="$(mktemp -d "${TMPDIR:-/tmp}/varnok-qt.XXXXXX")"
-    echo "== building Qt $version for Windows into $prefix (once; about 20 minutes on 2 cores)"
+    echo "== building Qt $version for Windows into $prefix (once; about half an hour on 2 cores)"
 
     # Debian's source package, fetched through a private source list so that the machine's
     # apt configuration stays as it is.
