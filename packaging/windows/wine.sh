@@ -25,7 +25,7 @@ wine_prefix_ready() {
     export LANG="$locale" LC_ALL="$locale"
     # The setting the tests hold the Windows programs to (zh_CN or C).
     export VARNOK_EXPECT_LOCALE="${locale%%.*}"
-    if [ ! -f "$WINEPREFIX/.varnok-ready-3" ]; then
+    if [ ! -f "$WINEPREFIX/.varnok-ready-4" ]; then
         mkdir -p "$WINEPREFIX"
         wineboot -i >/dev/null 2>&1
         cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
@@ -49,8 +49,16 @@ wine_prefix_ready() {
         for face in 'Microsoft YaHei' 'Microsoft YaHei UI' 微软雅黑; do
             wine_reg add "$replacements" /v "$face" /d 'WenQuanYi Micro Hei' /f
         done
+        # A Chinese Windows writes the hour unpadded (2026/12/6 9:05); Wine's own Chinese
+        # data in Wine 10 pads it, so the prefix holds the formats such a Windows has.
+        if [ "$VARNOK_EXPECT_LOCALE" = zh_CN ]; then
+            local international='HKCU\Control Panel\International'
+            wine_reg add "$international" /v sShortDate /d 'yyyy/M/d' /f
+            wine_reg add "$international" /v sShortTime /d 'H:mm' /f
+            wine_reg add "$international" /v sTimeFormat /d 'H:mm:ss' /f
+        fi
         wineserver -k || true
-        touch "$WINEPREFIX/.varnok-ready-3"
+        touch "$WINEPREFIX/.varnok-ready-4"
     fi
     # Wine's services start with the first program; started here, they hold no one's output.
     wineserver -p
