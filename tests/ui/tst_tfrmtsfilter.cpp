@@ -131,12 +131,19 @@ void run(QWidget *window, const QStringList &steps)
 }
 
 // Clicks an item of an open menu as a hand does, the pointer moving onto it first: Qt 6.8's
-// menus close on a press where the pointer has not moved since they opened.
+// menus close on a press where the pointer has not moved since they opened, and trigger only the
+// item they show as the one under the pointer. On a desktop (Wine) an enter or leave that the
+// window system sends late can take that back, so the pointer moves on until the item holds.
 void clickMenuItem(QMenu *menu, QAction *item)
 {
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
     const QPoint target = menu->actionGeometry(item).center();
-    for (int step = 8; step >= 0; --step)
-        QTest::mouseMove(menu->windowHandle(), target - QPoint(step, 0));
+    const auto moveOnto = [&] {
+        for (int step = 8; step >= 0; --step)
+            QTest::mouseMove(menu->windowHandle(), target - QPoint(step, 0));
+        return menu->activeAction() == item;
+    };
+    QTRY_VERIFY(moveOnto());
     QTest::mouseClick(menu, Qt::LeftButton, {}, target);
 }
 
@@ -746,12 +753,12 @@ void TstTFrmTSFilter::copyMenu()
         clickMenuItem(menu, control<QAction>(window.get(), action));
     }
     QVERIFY(!menu->isVisible());
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     if (action == u"mnuCopyTo") {
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
         QVERIFY(
             control<Memo>(window.get(), QStringLiteral("edtResult"))->textCursor().hasSelection());
     }
-    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     QCOMPARE(text(window.get(), QStringLiteral("edtFundusA")), baseA);
     QCOMPARE(text(window.get(), QStringLiteral("edtFundusB")), baseB);
 }
