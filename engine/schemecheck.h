@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/conditionbreakdown.h"
+#include "engine/filterrun.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Checking a scheme against past draws: readDraws finds the draws in the memo a player pasted,
+// checkScheme runs the scheme once for the whole history (only the previous draw changes from
+// draw to draw) and gives a SchemeCheck, whose const queries are the report's figures.
+namespace engine {
+
+/// The order in which the memo lists the draws.
+enum class DrawOrder {
+    NewestFirst, ///< "新号在上", as results pages list them
+    NewestLast,  ///< "新号在下"
+};
+
+/// One past draw, as a line of the memo holds it.
+struct Draw
+{
+    std::string name;             ///< what the line holds before the five digits, trimmed
+    int line = 0;                 ///< 1-based line of the memo
+    std::array<int, 5> digits{};  ///< the five digits, values 0-9
+    /// Returns the draw's last two digits as a number 0-99.
+    int number() const { return 10 * digits[3] + digits[4]; }
+    /// Returns the five digits as text, "12345".
+    std::string text() const;
+};
+
+/// The draws of a memo, in the memo's order.
+struct DrawList
+{
+    std::vector<Draw> draws;
+    int skippedLines = 0; ///< lines with text but no draw
+};
+
+/// Returns the draws of a memo of code-page text: on each line the last place where five
+/// digits stand as one run of exactly five digits or as five one-digit runs in a row
+/// (full-width digits count as digits).
+DrawList readDraws(std::string_view memo);
+
+/// What the scheme did on one draw.
+struct DrawVerdict
+{
+    int draw = 0;          ///< index into DrawList::draws
+    bool counted = true;   ///< false for the oldest draw when the previous-draw condition is on
+    NumberSet survivors;   ///< what the scheme kept for this draw
+    std::uint32_t rejecting = 0; ///< the conditions (bit = condition position) that removed it
+    /// Returns whether the draw's last two digits were kept.
+    bool hit() const { return rejecting == 0; }
+    /// Returns how many numbers the scheme kept for this draw (注数).
+    int kept() const { return static_cast<int>(survivors.count()); }
+};
+
+/// A run of consecutive hits or misses among the counted draws.
+struct Streak
+{
+    bool hits = false;
+    int length = 0;
+};
+
+/// A probability that may be far below what a double holds: mantissa × 10^exponent10.
+struct Probability
+{
+    double mantissa = 0; ///< 1 <= mantissa < 10, or 0
+    int exponent10 = 0;
+    /// Returns the value as a double (0 when it underflows).
+    double value() const;
+};
+
+/// One condition's record over the counted draws.
+struct ConditionRecord
+{
+    bool active = false;
+    int removedWinning = 0;  ///< draws on which it removed the winning number
+    int removedAlone = 0;    ///< draws on which it was the only condition that did
+    double shareRemoved = 0; ///< share of the 100 numbers it removes, averaged over the draws
+};
+
+/// The scheme checked against a history of draws.
+class SchemeCheck
+{
+public:
+    /// Returns the conversion error of the previous-draw entry; when set, nothing was checked.
+    const std::optional<ConversionError> &error() const { return m_error; }
+    /// Returns one verdict per draw, newest first (the uncounted oldest draw included).
+    const std::vector<DrawVerdict> &verdicts() const { return m_verdicts; }
+    /// Returns whether the previous-draw condition was on, which moves with the draws.
+    bool followsPreviousDraw() const { return m_followsPreviousDraw; }
+
+    /// Returns how many draws count: all of them but the oldest when the previous draw moves.
+    int checked() const { return m_checked; }
+    /// Returns on how many counted draws the scheme kept the winning number.
+    int hits() const { return m_hits; }
+    /// Returns on how many counted draws it threw the winning number away.
+    int misses() const { return m_checked - m_hits; }
+    /// Returns hits / checked, or 0 with nothing checked.
+    double hitRate() const;
+    /// Returns the average number of numbers kept per counted draw (注数).
+    double averageKept() const;
+    /// Returns the hits that as many numbers picked at random would score on average.
+    double expectedHits() const { return m_expectedHits; }
+    /// Returns the chance that numbers picked at random, as many as the scheme kept on each
+    /// draw, score at least the scheme's hits: exact over the draws' unequal chances.
+    const Probability &chanceOfAtLeastAsManyHits() const { return m_chance; }
+    /// Returns the misses that exactly `n` conditions caused (n = 1, 2), or 3 or more (n = 3).
+    int missesRemovedBy(int n) const;
+    /// Returns the record of the condition at `position`, in condition order.
+    const ConditionRecord &condition(int position) const;
+    /// Returns the longest run of misses among the counted draws, oldest to newest.
+    int longestMissStreak() const { return m_longestMissStreak; }
+    /// Returns the run (of hits or of misses) that the newest draws are on.
+    Streak currentStreak() const { return m_currentStreak; }
+
+private:
+    friend SchemeCheck checkScheme(const FilterInputs &, const DrawList &, DrawOrder);
+
+    std::optional<ConversionError> m_error;
+    std::vector<DrawVerdict> m_verdicts;
+    bool m_followsPreviousDraw = false;
+    int m_checked = 0;
+    int m_hits = 0;
+    long long m_keptTotal = 0;
+    double m_expectedHits = 0;
+    Probability m_chance;
+    std::array<int, 3> m_missesRemovedBy{};
+    std::array<ConditionRecord, conditionCount> m_conditions{};
+    int m_longestMissStreak = 0;
+    Streak m_currentStreak;
+};
+
+/// Checks the scheme that `inputs` holds against the draws. With the previous-draw entry
+/// giving five digits, each draw is checked with the draw before it in time as the previous
+/// draw; every other condition is asked once for the whole history.
+SchemeCheck checkScheme(const FilterInputs &inputs, const DrawList &draws, DrawOrder order);
+
+} // namespace engine
