@@ -7,8 +7,10 @@
 #include "engine/conditionbreakdown.h"
 #include "engine/filterrun.h"
 #include "engine/resulttext.h"
+#include "engine/schemecheck.h"
 #include "ui/applicationtitle.h"
 #include "ui/checkgroup.h"
+#include "ui/checkreport.h"
 #include "ui/codepage.h"
 #include "ui/countexplanation.h"
 #include "ui/memo.h"
@@ -175,6 +177,7 @@ void TFrmTSFilter::createUi()
     createOppositeTab();
     createJunkTab();
     createFundusTab();
+    createCheckTab();
     createResultPanel();
     createStatusBar();
     pages->setCurrentIndex(0);
@@ -479,6 +482,30 @@ void TFrmTSFilter::btnFundusAClearClick()
 void TFrmTSFilter::btnFundusBClearClick()
 {
     runClear(tables::ClearTab::FundusB);
+}
+
+// The scheme as "缩水" reads it, checked against the pasted draws in one engine call; nothing is
+// written back but the report, not even the cleaned sum-difference entries.
+void TFrmTSFilter::btnCheckClick()
+{
+    const engine::FilterInputs inputs = filterInputs();
+    const engine::DrawOrder order = control<RadioGroup>("rgCheckOrder")->isSelected(1)
+                                        ? engine::DrawOrder::NewestLast
+                                        : engine::DrawOrder::NewestFirst;
+    const engine::DrawList draws = engine::readDraws(toCodePage(control<Memo>("edtCheckDraws")));
+    const engine::SchemeCheck check = engine::checkScheme(inputs, draws, order);
+    if (check.error()) {
+        showConversionError(*check.error());
+        return;
+    }
+    control<Memo>("edtCheckReport")->setPlainText(checkReportText(check, draws));
+}
+
+// The check tab only: the whole clear leaves it alone, as it leaves the bases.
+void TFrmTSFilter::btnCheckClearClick()
+{
+    control<Memo>("edtCheckDraws")->clear();
+    control<Memo>("edtCheckReport")->clear();
 }
 
 void TFrmTSFilter::btnSumAllClick()

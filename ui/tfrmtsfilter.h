@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
-// The tool's one window. The controls are the whole state: nine condition and base tabs on the
-// page control, the result panel beside them and the status bar. The window's code is in three
-// files:
+// The tool's one window. The controls are the whole state: nine condition and base tabs and the
+// tab that checks the scheme against past draws on the page control, the result panel beside them
+// and the status bar. The window's code is in three files:
 //   windowtables.h/.cpp      the data: condition groups, pattern groups, quick-select groups and
 //                            their classes of values, clear orders, tooltips, captions;
 //   tfrmtsfilterpages.cpp    the construction of the pages, the result panel and the status bar;
@@ -65,6 +65,8 @@ public slots:
     void btnFundusClearClick();
     void btnFundusAClearClick();
     void btnFundusBClearClick();
+    void btnCheckClick();
+    void btnCheckClearClick();
 
     void btnSumAllClick();
     void btnSumResidueAllClick();
@@ -119,6 +121,8 @@ private:
     void createOppositeTab();
     void createJunkTab();
     void createFundusTab();
+    void createCheckTab();
+    void buildCheckTab();
     void createResultPanel();
     void createStatusBar();
     void createToolTips();
@@ -171,5 +175,7 @@ private:
     // The controls that the code acts on, by object name.
     QHash<QString, QObject *> m_controls;
     QHash<QString, QuickSelectBinding> m_quickSelects;
-    bool m_placed = false; ///< placed on its screen at the first show
+    bool m_placed = false;          ///< placed on its screen at the first show
+    QFrame *m_checkPanel = nullptr; ///< the check's page, filled when it first comes to the front
+    bool m_checkBuilt = false;
 };

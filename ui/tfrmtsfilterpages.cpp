@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The construction of the window's nine pages, its result panel and its status bar, by hand and
+// The construction of the window's ten pages, its result panel and its status bar, by hand and
 // from the tables in windowtables.h. Every control gets its object name and goes into the
 // window's name map as it is made; the order of construction is the order of the Tab key and of
 // the accessible tree.
@@ -425,6 +425,79 @@ void TFrmTSFilter::createFundusTab()
               QRect(95, 10, 75, 25));
     addButton(strip, QStringLiteral("btnFundusBClear"), QStringLiteral("清除B"),
               QRect(180, 10, 75, 25));
+}
+
+// The check's page is made with the others, its contents only when it first comes to the front:
+// a window that is never asked to check a scheme pays nothing for them at start-up.
+void TFrmTSFilter::createCheckTab()
+{
+    m_checkPanel =
+        addPage(QStringLiteral("验证"), QStringLiteral("tsCheck"), QStringLiteral("pnlCheck"));
+    auto *pages = control<QTabWidget>("pcFilter");
+    QWidget *page = pages->widget(pages->count() - 1);
+    connect(pages, &QTabWidget::currentChanged, this, [this, pages, page](int index) {
+        if (pages->widget(index) == page)
+            buildCheckTab();
+    });
+}
+
+void TFrmTSFilter::buildCheckTab()
+{
+    if (m_checkBuilt)
+        return;
+    m_checkBuilt = true;
+    QFrame *panel = m_checkPanel;
+    // The draws and their order on the left, the report on the right as tall as the page
+    // allows, so that its summary reads without scrolling.
+    constexpr int drawsWidth = 190;
+    constexpr int reportLeft = contentLeft + drawsWidth + groupGap + 10;
+    constexpr int reportBottom = stripTop - 7;
+    QLabel *drawsLabel =
+        addLabel(panel, QStringLiteral("lblCheckDraws"), QStringLiteral("开奖号码"),
+                 QRect(contentLeft, 8, drawsWidth, 18));
+    Memo *draws = addMemo(panel, QStringLiteral("edtCheckDraws"), QStringLiteral("开奖号码"));
+    draws->setGeometry(contentLeft, 26, drawsWidth, 250);
+    draws->setToolTip(tables::checkDrawsToolTip());
+    drawsLabel->setBuddy(draws);
+
+    auto *order = new RadioGroup(tables::checkOrderCaptions(), 2, panel);
+    order->setObjectName(QStringLiteral("rgCheckOrder"));
+    order->setAccessibleName(QStringLiteral("开奖号码顺序"));
+    addControl(order);
+    place(order, contentLeft, 282, drawsWidth);
+    addButton(panel, QStringLiteral("btnCheck"), QStringLiteral("验证"),
+              QRect(contentLeft, reportBottom - 25, 80, 25))
+        ->setToolTip(tables::checkButtonToolTip());
+
+    Memo *report = addMemo(panel, QStringLiteral("edtCheckReport"), QStringLiteral("验证报告"));
+    report->setReadOnly(true);
+    report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A long history gives a long report: it scrolls, where the other memos need not.
+    report->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    useTooltipBackground(report);
+    refuseInputMethod(report);
+    report->setGeometry(reportLeft, 8, contentLeft + contentWidth - reportLeft, reportBottom - 8);
+
+    QFrame *strip = addBottomStrip(panel, QStringLiteral("Check"));
+    addButton(strip, QStringLiteral("btnCheckClear"), QStringLiteral("全清"),
+              QRect(10, 10, 75, 25));
+
+    // The page's controls take their turn in the Tab cycle after the base tab's, as they would
+    // had they been made at start-up with the others.
+    QWidget *previous = control<QWidget>("btnFundusBClear");
+    for (QWidget *next :
+         std::initializer_list<QWidget *>{draws, order, control<QWidget>("btnCheck"), report,
+                                          control<QWidget>("btnCheckClear")}) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+    connect(control<QPushButton>("btnCheck"), &QPushButton::clicked, this,
+            &TFrmTSFilter::btnCheckClick);
+    connect(control<QPushButton>("btnCheckClear"), &QPushButton::clicked, this,
+            &TFrmTSFilter::btnCheckClearClick);
+    // Laid out and shown with the page that is coming to the front.
+    for (QWidget *child : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->show();
 }
 
 void TFrmTSFilter::createResultPanel()

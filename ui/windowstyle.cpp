@@ -13,6 +13,16 @@ WindowStyle::WindowStyle()
     , m_fusion(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
 {}
 
+int WindowStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
+                             const QWidget *widget) const
+{
+    // The platform styles leave some 24 pixels beside a caption, and ten tabs would then need
+    // scroll arrows; the captions stay whole with less.
+    if (metric == PM_TabBarTabHSpace)
+        return tabCaptionSpace;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
 QSize WindowStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
                                     const QSize &size, const QWidget *widget) const
 {

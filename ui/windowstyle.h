@@ -20,6 +20,11 @@ public:
     /// Height of a tab of the page control.
     static constexpr int tabHeight = 20;
 
+    /// Room beside a tab's caption, both sides together: ten tabs fit the strip at once.
+    static constexpr int tabCaptionSpace = 14;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
                            const QWidget *widget) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,

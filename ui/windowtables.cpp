@@ -280,6 +280,23 @@ QStringList baseOperationCaptions()
             QStringLiteral("A排除B"), QStringLiteral("B排除A")};
 }
 
+QStringList checkOrderCaptions()
+{
+    return {QStringLiteral("新号在上"), QStringLiteral("新号在下")};
+}
+
+QString checkDrawsToolTip()
+{
+    return QStringLiteral("贴入往期开奖，每行一期，如“2026-12-16 第2026346期 1 2 3 4 5”或“12345”；"
+                          "五位号码前面的文字作这一期的名称");
+}
+
+QString checkButtonToolTip()
+{
+    return QStringLiteral("用各页签现在的条件逐期缩水，看每期的后二是否在结果里，"
+                          "并与随机选同样多的号码比较");
+}
+
 const std::array<CopyAction, 4> copyActions{{
     {"mnuCopyTo", "复制"},
     {"mnuCopyToA", "复制到大底A"},

@@ -139,6 +139,13 @@ extern const std::array<BaseBox, 2> baseBoxes;
 /// Returns the items of the base operation selector, in bases::Operation order.
 QStringList baseOperationCaptions();
 
+/// Returns the items of the check tab's order switch, in engine::DrawOrder order.
+QStringList checkOrderCaptions();
+/// Returns the tooltip of the check tab's memo of past draws: what a line of it holds.
+QString checkDrawsToolTip();
+/// Returns the tooltip of the button that checks the scheme.
+QString checkButtonToolTip();
+
 /// A command of the copy menu.
 struct CopyAction
 {

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: MIT
+#include "ui/checkreport.h"
+
+#include "ui/codepage.h"
+#include "ui/windowtables.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+QString percent(double share)
+{
+    return QString::number(100 * share, 'f', 1) + u'%';
+}
+
+QString superscript(int value)
+{
+    static const char16_t digits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    QString text = QString::number(value);
+    for (QChar &c : text) {
+        if (c == u'-')
+            c = u'⁻';
+        else
+            c = QChar(digits[c.unicode() - u'0']);
+    }
+    return text;
+}
+
+QString conditionName(int position)
+{
+    return QString::fromUtf8(tables::conditionNames[static_cast<std::size_t>(position)]);
+}
+
+// The conditions that removed the winning number, by name, in condition order.
+QString rejectingNames(std::uint32_t rejecting)
+{
+    QStringList names;
+    for (int position = 0; position < engine::conditionCount; ++position) {
+        if (rejecting & (std::uint32_t(1) << position))
+            names << conditionName(position);
+    }
+    return names.join(u'、');
+}
+
+QString drawName(const engine::Draw &draw)
+{
+    const QString name = fromCodePage(draw.name);
+    return name.isEmpty() ? QStringLiteral("第%1行").arg(draw.line) : name;
+}
+
+QString drawLine(const engine::DrawVerdict &verdict, const engine::DrawList &draws)
+{
+    const engine::Draw &draw = draws.draws[static_cast<std::size_t>(verdict.draw)];
+    const QString digits = fromCodePage(draw.text());
+    const QString head = QStringLiteral("%1  %2  %3  %4注  ")
+                             .arg(drawName(draw), digits, digits.right(2))
+                             .arg(verdict.kept());
+    if (!verdict.counted)
+        return head + QStringLiteral("不计（最早一期，没有上期）");
+    return head + (verdict.hit() ? QStringLiteral("中")
+                                 : QStringLiteral("错：") + rejectingNames(verdict.rejecting));
+}
+
+QString streakText(const engine::Streak &streak)
+{
+    return QStringLiteral("最近连%1 %2 期")
+        .arg(streak.hits ? QStringLiteral("中") : QStringLiteral("错"))
+        .arg(streak.length);
+}
+
+void addSummary(QStringList &lines, const engine::SchemeCheck &check)
+{
+    const int checked = check.checked();
+    lines << QStringLiteral("验证 %1 期：中 %2 期，错 %3 期，命中率 %4")
+                 .arg(checked)
+                 .arg(check.hits())
+                 .arg(check.misses())
+                 .arg(percent(check.hitRate()));
+    lines << QStringLiteral("平均每期 %1 注").arg(QString::number(check.averageKept(), 'f', 1));
+    // The same numbers of numbers picked at random: what they score on average, and how often
+    // they would do at least as well as the scheme.
+    lines << QStringLiteral("随机选同样多的号码：平均中 %1 期")
+                 .arg(QString::number(check.expectedHits(), 'f', 1));
+    lines << QStringLiteral("随机中 %1 期或更多的概率：%2")
+                 .arg(check.hits())
+                 .arg(probabilityText(check.chanceOfAtLeastAsManyHits()));
+    lines << QStringLiteral("（方案若是看着这些开奖号码定的，这个概率偏向方案）");
+    if (check.misses() > 0) {
+        const int byOne = check.missesRemovedBy(1);
+        const int byTwo = check.missesRemovedBy(2);
+        lines << QStringLiteral("错的期中：1 个条件去掉 %1 期，2 个 %2 期，3 个以上 %3 期")
+                     .arg(byOne)
+                     .arg(byTwo)
+                     .arg(check.missesRemovedBy(3));
+        lines << QStringLiteral("容错 1 个条件可多中 %1 期，容错 2 个可多中 %2 期")
+                     .arg(byOne)
+                     .arg(byOne + byTwo);
+    }
+    lines << QStringLiteral("最长连错 %1 期；%2")
+                 .arg(check.longestMissStreak())
+                 .arg(streakText(check.currentStreak()));
+}
+
+// A condition that removes the winning number on as large a share of the draws as the share of
+// numbers it removes does nothing but thin the bet; the two shares stand side by side.
+void addConditions(QStringList &lines, const engine::SchemeCheck &check)
+{
+    QStringList records;
+    for (int position = 0; position < engine::conditionCount; ++position) {
+        const engine::ConditionRecord &record = check.condition(position);
+        if (!record.active)
+            continue;
+        records << QStringLiteral("%1：%2 期 %3 | %4 期 | %5")
+                       .arg(conditionName(position))
+                       .arg(record.removedWinning)
+                       .arg(percent(double(record.removedWinning) / check.checked()))
+                       .arg(record.removedAlone)
+                       .arg(percent(record.shareRemoved));
+    }
+    if (records.isEmpty()) {
+        lines << tables::nothingActiveText();
+        return;
+    }
+    lines << QStringLiteral("各条件：去掉中奖号的期数 | 只因它错的期数 | 去掉的号码");
+    lines << records;
+    lines << QStringLiteral("（前后两个比例相近的条件只是减少注数，并不挑号）");
+}
+
+} // namespace
+
+QString probabilityText(const engine::Probability &probability)
+{
+    if (probability.mantissa <= 0)
+        return QStringLiteral("0");
+    if (probability.exponent10 >= -3)
+        return QString::number(probability.value(), 'g', 2);
+    // One decimal of the mantissa; 9.96 rounds up into the next power of ten.
+    double mantissa = std::round(probability.mantissa * 10) / 10;
+    int exponent = probability.exponent10;
+    if (mantissa >= 10) {
+        mantissa /= 10;
+        ++exponent;
+    }
+    return QStringLiteral("%1×10%2").arg(QString::number(mantissa, 'f', 1), superscript(exponent));
+}
+
+QString checkReportText(const engine::SchemeCheck &check, const engine::DrawList &draws)
+{
+    QStringList lines;
+    if (check.checked() > 0)
+        addSummary(lines, check);
+    else
+        lines << QStringLiteral("没有可验证的开奖号码");
+    if (draws.skippedLines > 0)
+        lines << QStringLiteral("跳过 %1 行：有文字但没有五位开奖号码").arg(draws.skippedLines);
+    if (check.followsPreviousDraw() && !check.verdicts().empty())
+        lines << QStringLiteral("上期五星随开奖号码逐期改变，最早一期只作上期，不计");
+    if (check.checked() > 0) {
+        lines << QString();
+        addConditions(lines, check);
+    }
+    if (!check.verdicts().empty()) {
+        lines << QString() << QStringLiteral("逐期（新号在前）：名称  五位  后二  注数  结果");
+        for (const engine::DrawVerdict &verdict : check.verdicts())
+            lines << drawLine(verdict, draws);
+    }
+    return lines.join(u'\n');
+}
