@@ -26,8 +26,10 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -223,6 +225,57 @@ QStringList controlStates(QWidget *window)
     return states;
 }
 
+// Brings the check's page to the front by its tab; its controls exist from then on.
+void showCheckTab(QWidget *window)
+{
+    bringToFront(window, control<QWidget>(window, QStringLiteral("tsCheck")));
+}
+
+// The controls' states without the check's report, which is the one thing a check writes.
+QStringList statesBesideReport(QWidget *window)
+{
+    QStringList states = controlStates(window);
+    states.removeIf([](const QString &line) { return line.startsWith(u"edtCheckReport "); });
+    return states;
+}
+
+// A small history, newest first: two hits and two misses for tens digit 3, a line with an issue
+// number only, a blank line.
+const QStringList historyLines{QStringLiteral("2026-12-16 第2026346期 1 2 3 3 5"),
+                               QStringLiteral("2026-12-15 第2026345期 67890"),
+                               QString(),
+                               QStringLiteral("第346期"),
+                               QStringLiteral("346 12345"),
+                               QStringLiteral("54331")};
+
+// The report for tens digit 3 kept over that history; `lastLine` is the line of "54331".
+QString tensReport(int lastLine)
+{
+    return QStringList{
+        QStringLiteral("验证 4 期：中 2 期，错 2 期，命中率 50.0%"),
+        QStringLiteral("平均每期 10.0 注"),
+        QStringLiteral("随机选同样多的号码：平均中 0.4 期"),
+        // 1 - 0.9^4 - 4 × 0.1 × 0.9^3 = 0.0523
+        QStringLiteral("随机中 2 期或更多的概率：0.052"),
+        QStringLiteral("（方案若是看着这些开奖号码定的，这个概率偏向方案）"),
+        QStringLiteral("错的期中：1 个条件去掉 2 期，2 个 0 期，3 个以上 0 期"),
+        QStringLiteral("容错 1 个条件可多中 2 期，容错 2 个可多中 2 期"),
+        QStringLiteral("最长连错 2 期；最近连中 1 期"),
+        QStringLiteral("跳过 1 行：有文字但没有五位开奖号码"),
+        QString(),
+        QStringLiteral("各条件：去掉中奖号的期数 | 只因它错的期数 | 去掉的号码"),
+        QStringLiteral("定位胆 十位：2 期 50.0% | 2 期 | 90.0%"),
+        QStringLiteral("（前后两个比例相近的条件只是减少注数，并不挑号）"),
+        QString(),
+        QStringLiteral("逐期（新号在前）：名称  五位  后二  注数  结果"),
+        QStringLiteral("2026-12-16 第2026346期  12335  35  10注  中"),
+        QStringLiteral("2026-12-15 第2026345期  67890  90  10注  错：定位胆 十位"),
+        QStringLiteral("346  12345  45  10注  错：定位胆 十位"),
+        QStringLiteral("第%1行  54331  31  10注  中").arg(lastLine),
+    }
+        .join(u'\n');
+}
+
 } // namespace
 
 class TstTFrmTSFilter : public QObject
@@ -275,6 +328,13 @@ private slots:
     void editMenusInChinese_data();
     void editMenusInChinese();
     void nothingClipped();
+    void tabStripShowsEveryTab();
+    void checkScheme_data();
+    void checkScheme();
+    void checkSchemeError();
+    void checkTabClear_data();
+    void checkTabClear();
+    void checkTabKeyboard();
 };
 
 void TstTFrmTSFilter::startState()
@@ -289,9 +349,11 @@ void TstTFrmTSFilter::startState()
     QCOMPARE(window->pos(), QPoint(283, 145));
 
     const auto *tabs = control<QTabWidget>(window.get(), QStringLiteral("pcFilter"));
-    QCOMPARE(tabs->count(), 9);
+    QCOMPARE(tabs->count(), 10);
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(tabs->tabText(0), QStringLiteral("胆码"));
+    QCOMPARE(tabs->tabText(8), QStringLiteral("大底集合"));
+    QCOMPARE(tabs->tabText(9), QStringLiteral("验证"));
 
     const QList<CheckGroup *> groups = window->findChildren<CheckGroup *>();
     QCOMPARE(groups.size(), 13 + 22);
@@ -1047,7 +1109,7 @@ void TstTFrmTSFilter::windowKeys()
     } steps[] = {
         {Qt::CTRL | Qt::Key_Tab, 1},    {Qt::CTRL | Qt::Key_PageDown, 2},
         {Qt::CTRL | Qt::Key_PageUp, 1}, {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 0},
-        {Qt::CTRL | Qt::Key_PageUp, 8}, {Qt::CTRL | Qt::Key_Tab, 0},
+        {Qt::CTRL | Qt::Key_PageUp, 9}, {Qt::CTRL | Qt::Key_Tab, 0},
     };
     for (const auto &step : steps) {
         QTest::keyClick(QApplication::focusWidget(), step.key.key(), step.key.keyboardModifiers());
@@ -1366,6 +1428,171 @@ void TstTFrmTSFilter::nothingClipped()
         QVERIFY2(w->height() >= needed.height(),
                  qPrintable(what + QStringLiteral(" %1<%2").arg(w->height()).arg(needed.height())));
         QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(what));
+    }
+}
+
+// Ten tabs side by side, none scrolled off and every caption whole: the strip has no scroll
+// arrows. The suite runs this at scales 1.25, 1.5 and 2 as well.
+void TstTFrmTSFilter::tabStripShowsEveryTab()
+{
+    const auto window = openWindow();
+    auto *tabs = control<QTabWidget>(window.get(), QStringLiteral("pcFilter"));
+    QTabBar *bar = tabs->tabBar();
+    QCOMPARE(tabs->count(), 10);
+    for (const QToolButton *arrow : bar->findChildren<QToolButton *>())
+        QVERIFY2(!arrow->isVisible(), qPrintable(arrow->objectName()));
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        const QRect rect = bar->tabRect(tab);
+        QVERIFY2(rect.left() >= 0 && rect.right() < bar->width(), qPrintable(tabs->tabText(tab)));
+        QVERIFY2(rect.width() > bar->fontMetrics().horizontalAdvance(tabs->tabText(tab)) + 4,
+                 qPrintable(tabs->tabText(tab)));
+    }
+    QVERIFY(bar->tabRect(tabs->count() - 1).right() < tabs->width());
+}
+
+void TstTFrmTSFilter::checkScheme_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("draws");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("report"); // empty: only the controls are compared
+
+    QStringList oldestFirst = historyLines;
+    std::reverse(oldestFirst.begin(), oldestFirst.end());
+    QTest::newRow("tens digit 3, newest first")
+        << QStringList{"click cgDecade 3"} << historyLines.join(u'\n') << 0 << tensReport(6);
+    QTest::newRow("tens digit 3, newest last")
+        << QStringList{"click cgDecade 3"} << oldestFirst.join(u'\n') << 1 << tensReport(1);
+    // "缩水" would rewrite the sum-difference entry; the check reads it the same way and leaves
+    // it as typed, and leaves the result panel as it was.
+    QTest::newRow("entries and result panel untouched")
+        << QStringList{"click cgDecade 3", "press btnFilter", "type edtSummation 1234"}
+        << historyLines.join(u'\n') << 0 << QString();
+    QTest::newRow("no draw in the memo")
+        << QStringList{"click cgDecade 3"} << QStringLiteral("2026-12-16\n第346期\n\n100期 11") << 0
+        << QStringLiteral("没有可验证的开奖号码\n跳过 3 行：有文字但没有五位开奖号码");
+}
+
+void TstTFrmTSFilter::checkScheme()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, draws);
+    QFETCH(int, order);
+    QFETCH(QString, report);
+    const auto window = openWindow();
+    run(window.get(), steps);
+    showCheckTab(window.get());
+    run(window.get(), {QStringLiteral("paste edtCheckDraws ") + draws,
+                       QStringLiteral("select rgCheckOrder %1").arg(order)});
+    const QStringList before = statesBesideReport(window.get());
+
+    run(window.get(), {QStringLiteral("press btnCheck")});
+    const QString got = text(window.get(), QStringLiteral("edtCheckReport"));
+    if (report.isEmpty())
+        QVERIFY(got.startsWith(QStringLiteral("验证 4 期")));
+    else
+        QCOMPARE(got, report);
+    QCOMPARE(statesBesideReport(window.get()), before);
+}
+
+// The previous draw that ends a run: the same box as for "缩水", and the report as it was.
+void TstTFrmTSFilter::checkSchemeError()
+{
+    const auto window = openWindow();
+    run(window.get(), {"click cgDecade 3"});
+    showCheckTab(window.get());
+    run(window.get(), {QStringLiteral("paste edtCheckDraws ") + historyLines.join(u'\n'),
+                       QStringLiteral("press btnCheck"), QStringLiteral("type edtPreHM 1234")});
+    showCheckTab(window.get());
+    const QStringList before = controlStates(window.get());
+    QCOMPARE(text(window.get(), QStringLiteral("edtCheckReport")), tensReport(6));
+    QString message;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&message, &closer] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            message = QStringLiteral("%1|%2|%3|%4")
+                          .arg(box->objectName(), box->windowTitle(), box->text())
+                          .arg(static_cast<int>(box->icon()));
+            closer.stop();
+            box->accept();
+        }
+    });
+    closer.start(10);
+    run(window.get(), {QStringLiteral("press btnCheck")});
+    closer.stop();
+    QCOMPARE(message, QStringLiteral("msgError|Belvor二星选号工具[免费版]|'' is not a valid "
+                                     "integer value|%1")
+                          .arg(static_cast<int>(QMessageBox::Critical)));
+    QCOMPARE(controlStates(window.get()), before);
+}
+
+void TstTFrmTSFilter::checkTabClear_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("emptiesTab");
+    QTest::newRow("the tab's 全清") << "btnCheckClear" << true;
+    QTest::newRow("the whole 全清 leaves the tab") << "btnClear" << false;
+}
+
+void TstTFrmTSFilter::checkTabClear()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, emptiesTab);
+    const auto window = openWindow();
+    run(window.get(),
+        {"click cgDecade 3", "type edtPreHM 99999", "paste edtFundusA 12 34", "press btnFilter"});
+    showCheckTab(window.get());
+    run(window.get(), {QStringLiteral("paste edtCheckDraws ") + historyLines.join(u'\n'),
+                       QStringLiteral("select rgCheckOrder 1"), QStringLiteral("press btnCheck")});
+    const QString draws = text(window.get(), QStringLiteral("edtCheckDraws"));
+    const QString report = text(window.get(), QStringLiteral("edtCheckReport"));
+    QVERIFY(!report.isEmpty());
+    QStringList before = controlStates(window.get());
+
+    run(window.get(), {QStringLiteral("press ") + button});
+    QCOMPARE(text(window.get(), QStringLiteral("edtCheckDraws")), emptiesTab ? QString() : draws);
+    QCOMPARE(text(window.get(), QStringLiteral("edtCheckReport")), emptiesTab ? QString() : report);
+    // The order stays as the player set it.
+    QCOMPARE(control<RadioGroup>(window.get(), QStringLiteral("rgCheckOrder"))->selectedIndex(), 1);
+    if (emptiesTab) {
+        // Nothing else changes.
+        for (QString &line : before) {
+            if (line.startsWith(u"edtCheckDraws ") || line.startsWith(u"edtCheckReport "))
+                line = line.section(u' ', 0, 0) + u' ';
+        }
+        QCOMPARE(controlStates(window.get()), before);
+    }
+}
+
+// The page's controls in the Tab cycle, in reading order, and on to the result panel as from
+// the other pages.
+void TstTFrmTSFilter::checkTabKeyboard()
+{
+    const auto window = openWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *fundusClear = control<QPushButton>(window.get(), QStringLiteral("btnFundusBClear"));
+    bringToFront(window.get(), fundusClear);
+    fundusClear->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fundusClear, Qt::Key_Tab);
+    const QString afterPages = focusedItem();
+
+    showCheckTab(window.get());
+    control<QWidget>(window.get(), QStringLiteral("edtCheckDraws"))->setFocus(Qt::TabFocusReason);
+    QStringList visited{focusedItem()};
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << focusedItem();
+    }
+    QCOMPARE(visited, (QStringList{"edtCheckDraws", "rgCheckOrder 0", "btnCheck", "edtCheckReport",
+                                   "btnCheckClear", afterPages}));
+    for (const QString name : {"edtCheckDraws", "rgCheckOrder", "btnCheck", "edtCheckReport",
+                               "btnCheckClear", "lblCheckDraws"}) {
+        const QWidget *w = control<QWidget>(window.get(), name);
+        QVERIFY2(!QAccessible::queryAccessibleInterface(const_cast<QWidget *>(w))
+                      ->text(QAccessible::Name)
+                      .isEmpty(),
+                 qPrintable(name));
     }
 }
 
