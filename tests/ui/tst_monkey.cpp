@@ -12,7 +12,9 @@
 #include "engine/conditionbreakdown.h"
 #include "engine/filterrun.h"
 #include "engine/resulttext.h"
+#include "engine/schemecheck.h"
 #include "ui/checkgroup.h"
+#include "ui/checkreport.h"
 #include "ui/codepage.h"
 #include "ui/countexplanation.h"
 #include "ui/radiogroup.h"
@@ -430,6 +432,7 @@ private:
     void focusTextBox();
     void retype();
     void actInPopup(QWidget *popup);
+    void useCheckTab();
 
     // How events reach the window.
     void bringToFront(QWidget *widget);
@@ -456,6 +459,9 @@ private:
     void closeModal(QPointer<QWidget> modal);
     void fail(const QString &what);
     int pageOf(const QWidget *widget) const;
+    void hookCheckTab();
+    void checkPressed(QPushButton *button);
+    void checkClicked(QPushButton *button);
 
     TFrmTSFilter *m_window;
     Settings m_settings;
@@ -504,6 +510,21 @@ private:
     int m_slowestEvent = 0;
     QString m_failure;
     QMap<QString, int> m_counts;
+
+    // The check tab, whose controls exist once it has been in front; its check is held against
+    // the engine on the controls as they stood when its button went down.
+    struct CheckPress
+    {
+        QPointer<QPushButton> button;
+        Snapshot before;
+        engine::FilterInputs inputs;
+        QString draws;
+        int order = 0;
+        QString report;
+    };
+    std::optional<CheckPress> m_checkPress;
+    QPointer<QPlainTextEdit> m_checkDraws;
+    QPointer<QPlainTextEdit> m_checkReport;
 };
 
 Monkey::Monkey(TFrmTSFilter *window, const Settings &settings)
@@ -574,6 +595,7 @@ Monkey::Monkey(TFrmTSFilter *window, const Settings &settings)
         m_menuChoice = MenuChoice{snapshot(), filterInputs(), QGuiApplication::clipboard()->text()};
         m_boxes.clear();
     });
+    connect(m_tabs, &QTabWidget::currentChanged, this, &Monkey::hookCheckTab);
     qApp->installEventFilter(this);
 }
 
@@ -667,7 +689,7 @@ void Monkey::step()
         {5, &Monkey::clickTab},         {8, &Monkey::clickAnywhere}, {1, &Monkey::rightClick},
         {1, &Monkey::turnWheel},        {14, &Monkey::pressKey},     {7, &Monkey::typeAscii},
         {3, &Monkey::typeChinese},      {6, &Monkey::paste},         {6, &Monkey::focusTextBox},
-        {6, &Monkey::retype},
+        {6, &Monkey::retype},           {4, &Monkey::useCheckTab},
     };
     int total = 0;
     for (const Kind &kind : kinds)
@@ -1405,6 +1427,146 @@ void Monkey::closeModal(QPointer<QWidget> modal)
         else
             modal->close();
     }
+}
+
+// ---- the check tab ----
+
+// Once the tab has been in front its controls exist; its buttons are watched from then on.
+void Monkey::hookCheckTab()
+{
+    if (m_checkDraws)
+        return;
+    m_checkDraws = m_window->findChild<QPlainTextEdit *>(QStringLiteral("edtCheckDraws"));
+    m_checkReport = m_window->findChild<QPlainTextEdit *>(QStringLiteral("edtCheckReport"));
+    if (!m_checkDraws)
+        return;
+    for (const char *name : {"btnCheck", "btnCheckClear"}) {
+        auto *button = m_window->findChild<QPushButton *>(QString::fromLatin1(name));
+        connect(button, &QPushButton::pressed, this, [this, button] { checkPressed(button); });
+        connect(button, &QPushButton::clicked, this, [this, button] { checkClicked(button); });
+    }
+}
+
+// Pastes or types past draws, flips their order, checks or clears, on the check tab.
+void Monkey::useCheckTab()
+{
+    const int page = m_tabs->indexOf(m_window->findChild<QWidget *>(QStringLiteral("tsCheck")));
+    if (m_tabs->currentIndex() != page) {
+        log(QStringLiteral("click the check tab"));
+        click(m_tabs->tabBar(), m_random.pointIn(m_tabs->tabBar()->tabRect(page)));
+    }
+    if (!m_checkDraws || m_tabs->currentIndex() != page)
+        return;
+    const auto clickControl = [this](const char *name) {
+        auto *w = m_window->findChild<QWidget *>(QString::fromLatin1(name));
+        log(QStringLiteral("click ") + QString::fromLatin1(name));
+        click(w, m_random.pointIn(w->rect()));
+    };
+    const int roll = m_random.below(10);
+    if (roll < 4) {
+        // Draws as results pages list them, with lines that hold none and hostile pieces.
+        QString text;
+        for (int line = m_random.below(12); line > 0; --line) {
+            switch (m_random.below(5)) {
+            case 0:
+                text += QStringLiteral("2026-12-%1 第%2期 ")
+                            .arg(m_random.between(10, 31))
+                            .arg(digits(m_random, 7));
+                for (const QChar d : digits(m_random, 5))
+                    text += d + QStringLiteral(" ");
+                break;
+            case 1:
+                text += digits(m_random, 3) + u' ' + digits(m_random, 5);
+                break;
+            case 2:
+                text += digits(m_random, 5);
+                break;
+            case 3:
+                text += QStringLiteral("第%1期").arg(digits(m_random, 3));
+                break;
+            default:
+                text += hostileText(m_random);
+                break;
+            }
+            text += u'\n';
+        }
+        clickControl("edtCheckDraws");
+        log(QStringLiteral("paste %1 by Ctrl+V").arg(shown(text)));
+        QGuiApplication::clipboard()->setText(text);
+        key(Qt::Key_V, Qt::ControlModifier);
+    } else if (roll < 5) {
+        clickControl("edtCheckDraws");
+        const QString text = digits(m_random, 5);
+        log(QStringLiteral("type ") + text);
+        for (const QChar ch : text)
+            QTest::keyClick(keyWindow(), ch.toLatin1());
+        key(Qt::Key_Return);
+    } else if (roll < 6) {
+        auto *order = m_window->findChild<RadioGroup *>(QStringLiteral("rgCheckOrder"));
+        const int item = m_random.below(order->count());
+        log(QStringLiteral("click rgCheckOrder %1").arg(item));
+        click(order, m_random.pointIn(order->itemRect(item)));
+    } else if (roll < 9) {
+        clickControl("btnCheck");
+    } else {
+        clickControl("btnCheckClear");
+    }
+}
+
+void Monkey::checkPressed(QPushButton *button)
+{
+    const auto *order = m_window->findChild<RadioGroup *>(QStringLiteral("rgCheckOrder"));
+    m_checkPress = CheckPress{button,
+                              snapshot(),
+                              filterInputs(),
+                              m_checkDraws->toPlainText(),
+                              order->selectedIndex(),
+                              m_checkReport->toPlainText()};
+    m_boxes.clear();
+}
+
+// Runs after the window's own handler: the report is the engine's check of the draws as they
+// stood, or the error box with the report as it was; no other control changes.
+void Monkey::checkClicked(QPushButton *button)
+{
+    if (!m_checkPress || m_checkPress->button != button) {
+        fail(button->objectName() + QStringLiteral(" clicked without going down first"));
+        return;
+    }
+    const CheckPress press = std::move(*m_checkPress);
+    m_checkPress.reset();
+    QString report = press.report;
+    QString draws = press.draws;
+    QStringList boxes;
+    if (button->objectName() == u"btnCheckClear") {
+        ++m_counts[QStringLiteral("check tab clears")];
+        report.clear();
+        draws.clear();
+    } else {
+        const engine::DrawList list =
+            engine::readDraws(toCodePage(press.draws, engine::TextBox::Memo));
+        const engine::SchemeCheck result = engine::checkScheme(
+            press.inputs, list,
+            press.order == 1 ? engine::DrawOrder::NewestLast : engine::DrawOrder::NewestFirst);
+        if (result.error()) {
+            ++m_counts[QStringLiteral("checks ending in the error box")];
+            boxes << errorBox(*result.error());
+        } else {
+            ++m_counts[QStringLiteral("checks")];
+            report = checkReportText(result, list);
+        }
+    }
+    if (m_boxes != boxes)
+        fail(QStringLiteral("验证: the engine says %1, the window showed %2")
+                 .arg(boxes.isEmpty() ? QStringLiteral("no error") : boxes.join(u';'),
+                      m_boxes.isEmpty() ? QStringLiteral("no box") : m_boxes.join(u';')));
+    m_boxes.clear();
+    if (m_checkReport->toPlainText() != report)
+        fail(QStringLiteral("验证: report ") +
+             textDifference(report, m_checkReport->toPlainText()));
+    if (m_checkDraws->toPlainText() != draws)
+        fail(QStringLiteral("验证: draws ") + textDifference(draws, m_checkDraws->toPlainText()));
+    compare(press.before, button->objectName());
 }
 
 } // namespace

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+// A 10 MB memo of past draws (some 580,000 lines, as results pages list them) checked on the
+// check tab, offscreen: prints how long the handler takes from the click to the report in its
+// memo, with what each step costs (the code-page conversion, reading the draws, the check, the
+// report's text and its memo), then how long a key typed into the window afterwards takes.
+// Usage: varnok_check_bench [MEGABYTES]
+#include "engine/schemecheck.h"
+#include "shownwindow.h"
+#include "ui/checkreport.h"
+#include "ui/codepage.h"
+#include "ui/itemgroup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+const ShownWindow *theWindow = nullptr;
+bool allHold = true;
+
+template <typename T> T *control(const char *name)
+{
+    return theWindow->control<T>(name);
+}
+
+double msSince(const QElapsedTimer &clock)
+{
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+void check(bool ok, const char *what)
+{
+    std::printf("  %-58s %s\n", what, ok ? "yes" : "NO");
+    allHold = allHold && ok;
+}
+
+// Draws newest first in the forms results pages use: date and issue with spaced digits, issue
+// and a five-digit run, the run alone; now and then a line with no draw.
+QString pastedDraws(qsizetype bytes, int *lines)
+{
+    std::mt19937 random(11);
+    QString text;
+    text.reserve(bytes + 64);
+    int issue = 9'999'999;
+    *lines = 0;
+    while (text.size() < bytes) {
+        QString digits;
+        for (int i = 0; i < 5; ++i)
+            digits += QChar(static_cast<char16_t>(u'0' + random() % 10));
+        switch (random() % 4) {
+        case 0:
+            text += QStringLiteral("2026-12-16 第%1期 %2 %3 %4 %5 %6\n")
+                        .arg(issue)
+                        .arg(digits[0])
+                        .arg(digits[1])
+                        .arg(digits[2])
+                        .arg(digits[3])
+                        .arg(digits[4]);
+            break;
+        case 1:
+            text += QStringLiteral("%1 %2\n").arg(issue % 1000).arg(digits);
+            break;
+        case 2:
+            text += digits + u'\n';
+            break;
+        default:
+            text += random() % 8 == 0 ? QStringLiteral("第%1期\n").arg(issue)
+                                      : QStringLiteral("%1 和值%2\n").arg(digits).arg(random() % 46);
+            break;
+        }
+        --issue;
+        ++*lines;
+    }
+    return text;
+}
+
+// The scheme: tens digits 0-6 kept, the sum tail 9 excluded, the previous draw in its entry.
+void setScheme()
+{
+    auto *decade = control<ItemGroup>("cgDecade");
+    theWindow->bringToFront(decade);
+    for (int digit = 0; digit <= 6; ++digit)
+        QTest::mouseClick(decade, Qt::LeftButton, {}, decade->itemRect(digit).center());
+    control<QLineEdit>("edtPreHM")->setText(QStringLiteral("12345"));
+}
+
+// The handler's steps one by one, on the same memo, as the handler runs them.
+void steps(const QString &memoText)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const std::string codePage = toCodePage(memoText, engine::TextBox::Memo);
+    std::printf("  the memo to code-page text: %.0f ms\n", msSince(clock));
+    clock.restart();
+    const engine::DrawList draws = engine::readDraws(codePage);
+    std::printf("  reading %zu draws: %.0f ms\n", draws.draws.size(), msSince(clock));
+    engine::FilterInputs inputs;
+    inputs.preHM = "12345";
+    clock.restart();
+    const engine::SchemeCheck result =
+        engine::checkScheme(inputs, draws, engine::DrawOrder::NewestFirst);
+    std::printf("  the check: %.0f ms\n", msSince(clock));
+    clock.restart();
+    const QString report = checkReportText(result, draws);
+    std::printf("  the report's text (%.1f MB): %.0f ms\n",
+                static_cast<double>(report.size()) / (1 << 20), msSince(clock));
+}
+
+void checkDraws(qsizetype bytes)
+{
+    int lines = 0;
+    const QString text = pastedDraws(bytes, &lines);
+    std::printf("%.0f MB of draws, %d lines, checked:\n", static_cast<double>(bytes) / (1 << 20),
+                lines);
+    setScheme();
+    auto *tabs = control<QTabWidget>("pcFilter");
+    tabs->setCurrentIndex(tabs->count() - 1);
+    QApplication::processEvents();
+    auto *memo = control<QPlainTextEdit>("edtCheckDraws");
+    auto *report = control<QPlainTextEdit>("edtCheckReport");
+    memo->setPlainText(text);
+    QApplication::processEvents();
+    steps(memo->toPlainText());
+
+    auto *button = control<QPushButton>("btnCheck");
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    // Done when the report is in its memo, whether the handler wrote it or a worker did.
+    while (report->toPlainText().isEmpty() && clock.elapsed() < 60'000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::printf("  click to the report in its memo: %.0f ms\n", msSince(clock));
+    clock.restart();
+    QApplication::processEvents();
+    std::printf("  layout and paint after it: %.0f ms\n", msSince(clock));
+    check(report->toPlainText().startsWith(QStringLiteral("验证 ")), "the report is shown");
+    check(report->document()->blockCount() > lines / 2, "it has a line per draw");
+
+    auto *entry = control<QLineEdit>("edtPreHM");
+    theWindow->bringToFront(entry);
+    entry->setFocus();
+    clock.restart();
+    QTest::keyClick(entry, Qt::Key_5);
+    QApplication::processEvents();
+    std::printf("  a key typed into edtPreHM afterwards, until shown: %.1f ms\n", msSince(clock));
+    check(entry->text() == QStringLiteral("123455"), "the window answers typing afterwards");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    ShownWindow::useOffscreenByDefault();
+    QApplication app(argc, argv);
+    const ShownWindow window;
+    theWindow = &window;
+    const qsizetype megabytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 10;
+    checkDraws(megabytes << 20);
+    std::printf("%s\n", allHold ? "all checks hold" : "A CHECK FAILED");
+    return allHold ? 0 : 1;
+}
