@@ -146,6 +146,16 @@ QString probabilityText(const engine::Probability &probability)
     return QStringLiteral("%1×10%2").arg(QString::number(mantissa, 'f', 1), superscript(exponent));
 }
 
+CheckOutcome checkAndReport(const engine::FilterInputs &inputs, const QString &memo,
+                            engine::DrawOrder order)
+{
+    const engine::DrawList draws = engine::readDraws(toCodePage(memo, engine::TextBox::Memo));
+    const engine::SchemeCheck check = engine::checkScheme(inputs, draws, order);
+    if (check.error())
+        return {check.error(), QString()};
+    return {std::nullopt, checkReportText(check, draws)};
+}
+
 QString checkReportText(const engine::SchemeCheck &check, const engine::DrawList &draws)
 {
     QStringList lines;

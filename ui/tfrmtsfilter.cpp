@@ -7,7 +7,6 @@
 #include "engine/conditionbreakdown.h"
 #include "engine/filterrun.h"
 #include "engine/resulttext.h"
-#include "engine/schemecheck.h"
 #include "ui/applicationtitle.h"
 #include "ui/checkgroup.h"
 #include "ui/checkreport.h"
@@ -32,8 +31,18 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <mutex>
+#include <thread>
 
 namespace {
+
+// Up to this many characters (some 3,000 draws) a check runs at once; a longer memo is read and
+// checked on a worker thread, with the button disabled, so that the window keeps answering.
+constexpr qsizetype checkAtOnceLimit = 64 * 1024;
+// How often the window looks for a worker's outcome.
+constexpr int checkPollMs = 20;
 
 // Outer size 814 x 485 less a classic frame: 4-pixel borders and a 23-pixel caption.
 constexpr QSize clientSize(806, 454);
@@ -484,6 +493,13 @@ void TFrmTSFilter::btnFundusBClearClick()
     runClear(tables::ClearTab::FundusB);
 }
 
+struct TFrmTSFilter::PendingCheck
+{
+    std::mutex mutex;
+    bool done = false;
+    CheckOutcome outcome;
+};
+
 // The scheme as "缩水" reads it, checked against the pasted draws in one engine call; nothing is
 // written back but the report, not even the cleaned sum-difference entries.
 void TFrmTSFilter::btnCheckClick()
@@ -492,18 +508,69 @@ void TFrmTSFilter::btnCheckClick()
     const engine::DrawOrder order = control<RadioGroup>("rgCheckOrder")->isSelected(1)
                                         ? engine::DrawOrder::NewestLast
                                         : engine::DrawOrder::NewestFirst;
-    const engine::DrawList draws = engine::readDraws(toCodePage(control<Memo>("edtCheckDraws")));
-    const engine::SchemeCheck check = engine::checkScheme(inputs, draws, order);
-    if (check.error()) {
-        showConversionError(*check.error());
+    QString memo = control<Memo>("edtCheckDraws")->toPlainText();
+    if (memo.size() <= checkAtOnceLimit) {
+        showCheckOutcome(checkAndReport(inputs, memo, order));
         return;
     }
-    control<Memo>("edtCheckReport")->setPlainText(checkReportText(check, draws));
+    // The worker shares only the pending check with the window, so a window closed meanwhile
+    // leaves it nothing to write to.
+    auto pending = std::make_shared<PendingCheck>();
+    m_pendingCheck = pending;
+    control<QPushButton>("btnCheck")->setEnabled(false);
+    std::thread([pending, inputs, memo = std::move(memo), order] {
+        CheckOutcome outcome = checkAndReport(inputs, memo, order);
+        const std::lock_guard lock(pending->mutex);
+        pending->outcome = std::move(outcome);
+        pending->done = true;
+    }).detach();
+    if (!m_checkPoll) {
+        m_checkPoll = new QTimer(this);
+        m_checkPoll->setInterval(checkPollMs);
+        connect(m_checkPoll, &QTimer::timeout, this, &TFrmTSFilter::collectCheck);
+    }
+    m_checkPoll->start();
 }
 
-// The check tab only: the whole clear leaves it alone, as it leaves the bases.
+void TFrmTSFilter::collectCheck()
+{
+    if (!m_pendingCheck)
+        return;
+    CheckOutcome outcome;
+    {
+        const std::lock_guard lock(m_pendingCheck->mutex);
+        if (!m_pendingCheck->done)
+            return;
+        outcome = std::move(m_pendingCheck->outcome);
+    }
+    abandonCheck();
+    showCheckOutcome(outcome);
+}
+
+// Stops waiting for a worker's check; what it gives later goes nowhere.
+void TFrmTSFilter::abandonCheck()
+{
+    m_pendingCheck.reset();
+    if (m_checkPoll)
+        m_checkPoll->stop();
+    control<QPushButton>("btnCheck")->setEnabled(true);
+}
+
+void TFrmTSFilter::showCheckOutcome(const CheckOutcome &outcome)
+{
+    if (outcome.error) {
+        showConversionError(*outcome.error);
+        return;
+    }
+    control<Memo>("edtCheckReport")->setPlainText(outcome.report);
+}
+
+// The check tab only: the whole clear leaves it alone, as it leaves the bases. A check still
+// running is dropped with the report.
 void TFrmTSFilter::btnCheckClearClick()
 {
+    if (m_pendingCheck)
+        abandonCheck();
     control<Memo>("edtCheckDraws")->clear();
     control<Memo>("edtCheckReport")->clear();
 }

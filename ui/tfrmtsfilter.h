@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -26,6 +27,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
+class QTimer;
+struct CheckOutcome;
 
 namespace engine {
 enum class Group;
@@ -110,6 +113,8 @@ private:
         CheckGroup *values = nullptr;
         const tables::QuickSelectGroup *group = nullptr;
     };
+    // A check running on a worker thread, and what it gives once it is done.
+    struct PendingCheck;
 
     void createUi();
     void createCodeTab();
@@ -171,6 +176,9 @@ private:
     void runClear(tables::ClearTab tab);
     void selectAll(const QString &valueGroupName);
     void copyResultTo(const char *baseName);
+    void collectCheck();
+    void abandonCheck();
+    void showCheckOutcome(const CheckOutcome &outcome);
 
     // The controls that the code acts on, by object name.
     QHash<QString, QObject *> m_controls;
@@ -178,4 +186,6 @@ private:
     bool m_placed = false;          ///< placed on its screen at the first show
     QFrame *m_checkPanel = nullptr; ///< the check's page, filled when it first comes to the front
     bool m_checkBuilt = false;
+    std::shared_ptr<PendingCheck> m_pendingCheck;
+    QTimer *m_checkPoll = nullptr; ///< looks for the worker's outcome while a check runs
 };

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 // A 10 MB memo of past draws (some 580,000 lines, as results pages list them) checked on the
 // check tab, offscreen: prints how long the handler takes from the click to the report in its
-// memo, with what each step costs (the code-page conversion, reading the draws, the check, the
-// report's text and its memo), then how long a key typed into the window afterwards takes.
+// memo, what the conversion and the reading cost on their own, the longest time the window
+// went without answering meanwhile, and how long a key typed into it afterwards takes.
 // Usage: varnok_check_bench [MEGABYTES]
 #include "engine/schemecheck.h"
 #include "shownwindow.h"
-#include "ui/checkreport.h"
 #include "ui/codepage.h"
 #include "ui/itemgroup.h"
 
@@ -18,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -72,8 +72,9 @@ QString pastedDraws(qsizetype bytes, int *lines)
             text += digits + u'\n';
             break;
         default:
-            text += random() % 8 == 0 ? QStringLiteral("第%1期\n").arg(issue)
-                                      : QStringLiteral("%1 和值%2\n").arg(digits).arg(random() % 46);
+            text += random() % 8 == 0
+                        ? QStringLiteral("第%1期\n").arg(issue)
+                        : QStringLiteral("%1 和值%2\n").arg(digits).arg(random() % 46);
             break;
         }
         --issue;
@@ -92,7 +93,8 @@ void setScheme()
     control<QLineEdit>("edtPreHM")->setText(QStringLiteral("12345"));
 }
 
-// The handler's steps one by one, on the same memo, as the handler runs them.
+// The two steps before the check, one by one, on the same memo: the conversion and the reading
+// are linear in the memo's size.
 void steps(const QString &memoText)
 {
     QElapsedTimer clock;
@@ -102,16 +104,6 @@ void steps(const QString &memoText)
     clock.restart();
     const engine::DrawList draws = engine::readDraws(codePage);
     std::printf("  reading %zu draws: %.0f ms\n", draws.draws.size(), msSince(clock));
-    engine::FilterInputs inputs;
-    inputs.preHM = "12345";
-    clock.restart();
-    const engine::SchemeCheck result =
-        engine::checkScheme(inputs, draws, engine::DrawOrder::NewestFirst);
-    std::printf("  the check: %.0f ms\n", msSince(clock));
-    clock.restart();
-    const QString report = checkReportText(result, draws);
-    std::printf("  the report's text (%.1f MB): %.0f ms\n",
-                static_cast<double>(report.size()) / (1 << 20), msSince(clock));
 }
 
 void checkDraws(qsizetype bytes)
@@ -134,10 +126,22 @@ void checkDraws(qsizetype bytes)
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(button, Qt::LeftButton);
-    // Done when the report is in its memo, whether the handler wrote it or a worker did.
-    while (report->toPlainText().isEmpty() && clock.elapsed() < 60'000)
+    std::printf("  the click handler returns: %.0f ms\n", msSince(clock));
+    check(!button->isEnabled(), "the button is disabled while the check runs");
+    // Done when the report is in its memo, whether the handler wrote it or a worker did; the
+    // longest time the event loop went without a turn is how long the window froze.
+    double longestStall = 0;
+    QElapsedTimer turn;
+    turn.start();
+    while (report->document()->isEmpty() && clock.elapsed() < 30 * 60'000) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
+        longestStall = std::max(longestStall, msSince(turn));
+        turn.restart();
+    }
     std::printf("  click to the report in its memo: %.0f ms\n", msSince(clock));
+    std::printf("  the longest the window went without answering meanwhile: %.0f ms\n",
+                longestStall);
+    check(button->isEnabled(), "the button is enabled again");
     clock.restart();
     QApplication::processEvents();
     std::printf("  layout and paint after it: %.0f ms\n", msSince(clock));

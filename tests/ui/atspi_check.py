@@ -131,7 +131,7 @@ def main():
                            ("push button", "缩水"), ("push button", "复制"),
                            ("push button", "处理"), (framed, "总和差"), (framed, "个位"),
                            (framed, "胆码"), (framed, "和值 分类一"), (framed, "跨度 分类二"),
-                           ("page tab", "大底集合")]:
+                           ("page tab", "大底集合"), ("page tab", "验证")]:
             check(control(role, name) is not None, f"{role} {name!r} found")
 
         # Tooltips that explain the jargon reach a screen reader as descriptions, item by item.
@@ -185,6 +185,23 @@ def main():
         wait_for(lambda: error_box() is None, "the message box closed")
         check(text_of(result).strip() == "30 31 32 33 34 35 36 37 38 39",
               "the result stays after the error")
+
+        # The check tab fills its page when it first comes to the front.
+        control("text", "上期五星").queryEditableText().setTextContents("")
+        press(control("page tab", "验证"))
+        draws = wait_for(lambda: find(frame, "text", "开奖号码"), "the check tab's draws memo")
+        for role, name in [("radio button", "新号在上"), ("radio button", "新号在下"),
+                           ("push button", "验证"), ("text", "验证报告")]:
+            check(find(frame, role, name) is not None, f"check tab: {role} {name!r} found")
+        newest = find(frame, "radio button", "新号在上")
+        check(newest is not None and newest.getState().contains(pyatspi.STATE_CHECKED),
+              "the draws are newest first by default")
+        draws.queryEditableText().setTextContents("2026-12-16 1 2 3 3 5\n67890\n")
+        press(find(frame, "push button", "验证"))
+        report = find(frame, "text", "验证报告")
+        got = wait_for(lambda: text_of(report), "the check's report")
+        check(got.startswith("验证 2 期：中 1 期，错 1 期，命中率 50.0%"),
+              f"the check by AT-SPI reports {got.splitlines()[0]!r}")
     finally:
         tool.terminate()
         tool.wait(10)

@@ -1535,6 +1535,11 @@ void Monkey::checkClicked(QPushButton *button)
     }
     const CheckPress press = std::move(*m_checkPress);
     m_checkPress.reset();
+    // A long memo is checked on a worker; the report is in once the button is enabled again.
+    QElapsedTimer waited;
+    waited.start();
+    while (!button->isEnabled() && waited.elapsed() < 600'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QString report = press.report;
     QString draws = press.draws;
     QStringList boxes;

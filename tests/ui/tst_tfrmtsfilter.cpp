@@ -335,6 +335,8 @@ private slots:
     void checkTabClear_data();
     void checkTabClear();
     void checkTabKeyboard();
+    void longCheckOnWorker_data();
+    void longCheckOnWorker();
 };
 
 void TstTFrmTSFilter::startState()
@@ -1594,6 +1596,48 @@ void TstTFrmTSFilter::checkTabKeyboard()
                       .isEmpty(),
                  qPrintable(name));
     }
+}
+
+void TstTFrmTSFilter::longCheckOnWorker_data()
+{
+    QTest::addColumn<bool>("clearMeanwhile");
+    QTest::newRow("the report arrives") << false;
+    QTest::newRow("the tab's 全清 drops the running check") << true;
+}
+
+// A memo longer than a glance is checked on a worker: the button is disabled until the report
+// is in, and the window's controls stay as they were.
+void TstTFrmTSFilter::longCheckOnWorker()
+{
+    QFETCH(bool, clearMeanwhile);
+    const auto window = openWindow();
+    run(window.get(), {"click cgDecade 3"});
+    showCheckTab(window.get());
+    QString draws;
+    for (int i = 0; i < 6000; ++i)
+        draws += QStringLiteral("2026-12-16 第%1期 3 3 3 3 5\n2026-12-15 第%2期 6 7 8 9 0\n")
+                     .arg(20000 - 2 * i)
+                     .arg(19999 - 2 * i);
+    QVERIFY(draws.size() > 64 * 1024);
+    run(window.get(), {QStringLiteral("paste edtCheckDraws ") + draws});
+    const QStringList before = statesBesideReport(window.get());
+    auto *button = control<QPushButton>(window.get(), QStringLiteral("btnCheck"));
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!button->isEnabled());
+    if (clearMeanwhile) {
+        run(window.get(), {QStringLiteral("press btnCheckClear")});
+        QVERIFY(button->isEnabled());
+        QTest::qWait(300);
+        QCOMPARE(text(window.get(), QStringLiteral("edtCheckReport")), QString());
+        QCOMPARE(text(window.get(), QStringLiteral("edtCheckDraws")), QString());
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 120000);
+    QCOMPARE(
+        text(window.get(), QStringLiteral("edtCheckReport")).section(u'\n', 0, 1),
+        QStringLiteral("验证 12000 期：中 6000 期，错 6000 期，命中率 50.0%\n平均每期 10.0 注"));
+    QCOMPARE(statesBesideReport(window.get()), before);
 }
 
 QTEST_MAIN(TstTFrmTSFilter)
