@@ -123,7 +123,7 @@ void addConditions(QStringList &lines, const engine::SchemeCheck &check)
         lines << tables::nothingActiveText();
         return;
     }
-    lines << QStringLiteral("各条件：去掉中奖号的期数 | 只因它错的期数 | 去掉的号码");
+    lines << QStringLiteral("各条件：去掉中奖号 | 只因它错 | 去掉的号码");
     lines << records;
     lines << QStringLiteral("（前后两个比例相近的条件只是减少注数，并不挑号）");
 }

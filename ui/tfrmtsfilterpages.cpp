@@ -449,8 +449,8 @@ void TFrmTSFilter::buildCheckTab()
     QFrame *panel = m_checkPanel;
     // The draws and their order on the left, the report on the right as tall as the page
     // allows, so that its summary reads without scrolling.
-    constexpr int drawsWidth = 190;
-    constexpr int reportLeft = contentLeft + drawsWidth + groupGap + 10;
+    constexpr int drawsWidth = 200;
+    constexpr int reportLeft = contentLeft + drawsWidth + groupGap;
     constexpr int reportBottom = stripTop - 7;
     QLabel *drawsLabel =
         addLabel(panel, QStringLiteral("lblCheckDraws"), QStringLiteral("开奖号码"),

@@ -263,7 +263,7 @@ QString tensReport(int lastLine)
         QStringLiteral("最长连错 2 期；最近连中 1 期"),
         QStringLiteral("跳过 1 行：有文字但没有五位开奖号码"),
         QString(),
-        QStringLiteral("各条件：去掉中奖号的期数 | 只因它错的期数 | 去掉的号码"),
+        QStringLiteral("各条件：去掉中奖号 | 只因它错 | 去掉的号码"),
         QStringLiteral("定位胆 十位：2 期 50.0% | 2 期 | 90.0%"),
         QStringLiteral("（前后两个比例相近的条件只是减少注数，并不挑号）"),
         QString(),
