@@ -31,6 +31,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <mutex>
@@ -43,6 +44,9 @@ namespace {
 constexpr qsizetype checkAtOnceLimit = 64 * 1024;
 // How often the window looks for a worker's outcome.
 constexpr int checkPollMs = 20;
+// A long report goes into its memo this many characters at a time, one piece per turn of the
+// event loop: a memo takes some 4 s to lay out 20 MB of text at once.
+constexpr qsizetype reportPiece = 512 * 1024;
 
 // Outer size 814 x 485 less a classic frame: 4-pixel borders and a 23-pixel caption.
 constexpr QSize clientSize(806, 454);
@@ -498,6 +502,7 @@ struct TFrmTSFilter::PendingCheck
     std::mutex mutex;
     bool done = false;
     CheckOutcome outcome;
+    qsizetype written = -1; ///< how much of the report is in its memo; -1 before it starts
 };
 
 // The scheme as "缩水" reads it, checked against the pasted draws in one engine call; nothing is
@@ -536,23 +541,48 @@ void TFrmTSFilter::collectCheck()
 {
     if (!m_pendingCheck)
         return;
-    CheckOutcome outcome;
-    {
-        const std::lock_guard lock(m_pendingCheck->mutex);
-        if (!m_pendingCheck->done)
+    PendingCheck &pending = *m_pendingCheck;
+    auto *report = control<Memo>("edtCheckReport");
+    if (pending.written < 0) {
+        {
+            const std::lock_guard lock(pending.mutex);
+            if (!pending.done)
+                return;
+        }
+        // The worker is done with the pending check: from here on only the window reads it.
+        if (pending.outcome.error) {
+            const engine::ConversionError error = *pending.outcome.error;
+            endCheck();
+            showConversionError(error);
             return;
-        outcome = std::move(m_pendingCheck->outcome);
+        }
+        report->clear();
+        report->setWordWrapMode(QTextOption::WrapAnywhere);
+        pending.written = 0;
+        m_checkPoll->setInterval(0);
     }
-    abandonCheck();
-    showCheckOutcome(outcome);
+    const QString &text = pending.outcome.report;
+    qsizetype end = text.size();
+    if (pending.written + reportPiece < text.size()) {
+        const qsizetype lineEnd = text.indexOf(u'\n', pending.written + reportPiece);
+        end = lineEnd < 0 ? text.size() : lineEnd + 1;
+    }
+    QTextCursor cursor(report->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text.mid(pending.written, end - pending.written));
+    pending.written = end;
+    if (end == text.size())
+        endCheck();
 }
 
-// Stops waiting for a worker's check; what it gives later goes nowhere.
-void TFrmTSFilter::abandonCheck()
+// Stops waiting for a worker's check, or writing its report; what it gives later goes nowhere.
+void TFrmTSFilter::endCheck()
 {
     m_pendingCheck.reset();
-    if (m_checkPoll)
+    if (m_checkPoll) {
         m_checkPoll->stop();
+        m_checkPoll->setInterval(checkPollMs);
+    }
     control<QPushButton>("btnCheck")->setEnabled(true);
 }
 
@@ -566,11 +596,11 @@ void TFrmTSFilter::showCheckOutcome(const CheckOutcome &outcome)
 }
 
 // The check tab only: the whole clear leaves it alone, as it leaves the bases. A check still
-// running is dropped with the report.
+// running, or a report still going in, is dropped with the report.
 void TFrmTSFilter::btnCheckClearClick()
 {
     if (m_pendingCheck)
-        abandonCheck();
+        endCheck();
     control<Memo>("edtCheckDraws")->clear();
     control<Memo>("edtCheckReport")->clear();
 }

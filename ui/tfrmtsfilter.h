@@ -177,7 +177,7 @@ private:
     void selectAll(const QString &valueGroupName);
     void copyResultTo(const char *baseName);
     void collectCheck();
-    void abandonCheck();
+    void endCheck();
     void showCheckOutcome(const CheckOutcome &outcome);
 
     // The controls that the code acts on, by object name.

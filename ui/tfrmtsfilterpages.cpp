@@ -471,6 +471,7 @@ void TFrmTSFilter::buildCheckTab()
 
     Memo *report = addMemo(panel, QStringLiteral("edtCheckReport"), QStringLiteral("验证报告"));
     report->setReadOnly(true);
+    report->setUndoRedoEnabled(false);
     report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // A long history gives a long report: it scrolls, where the other memos need not.
     report->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -1600,18 +1600,23 @@ void TstTFrmTSFilter::checkTabKeyboard()
 
 void TstTFrmTSFilter::longCheckOnWorker_data()
 {
+    QTest::addColumn<QString>("previousDraw");
     QTest::addColumn<bool>("clearMeanwhile");
-    QTest::newRow("the report arrives") << false;
-    QTest::newRow("the tab's 全清 drops the running check") << true;
+    QTest::newRow("the report arrives") << QString() << false;
+    QTest::newRow("the tab's 全清 drops the running check") << QString() << true;
+    QTest::newRow("the conversion error arrives") << QStringLiteral("1234") << false;
 }
 
 // A memo longer than a glance is checked on a worker: the button is disabled until the report
-// is in, and the window's controls stay as they were.
+// is in, its memo filled a piece at a time, and the window's controls stay as they were.
 void TstTFrmTSFilter::longCheckOnWorker()
 {
+    QFETCH(QString, previousDraw);
     QFETCH(bool, clearMeanwhile);
     const auto window = openWindow();
     run(window.get(), {"click cgDecade 3"});
+    if (!previousDraw.isEmpty())
+        run(window.get(), {QStringLiteral("type edtPreHM ") + previousDraw});
     showCheckTab(window.get());
     QString draws;
     for (int i = 0; i < 6000; ++i)
@@ -1623,6 +1628,15 @@ void TstTFrmTSFilter::longCheckOnWorker()
     const QStringList before = statesBesideReport(window.get());
     auto *button = control<QPushButton>(window.get(), QStringLiteral("btnCheck"));
 
+    QString message;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&message] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    closer.start(10);
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(!button->isEnabled());
     if (clearMeanwhile) {
@@ -1634,9 +1648,20 @@ void TstTFrmTSFilter::longCheckOnWorker()
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 120000);
-    QCOMPARE(
-        text(window.get(), QStringLiteral("edtCheckReport")).section(u'\n', 0, 1),
-        QStringLiteral("验证 12000 期：中 6000 期，错 6000 期，命中率 50.0%\n平均每期 10.0 注"));
+    const QString report = text(window.get(), QStringLiteral("edtCheckReport"));
+    if (!previousDraw.isEmpty()) {
+        QCOMPARE(message, QStringLiteral("'' is not a valid integer value"));
+        QCOMPARE(report, QString());
+    } else {
+        QCOMPARE(message, QString());
+        QCOMPARE(report.section(u'\n', 0, 1),
+                 QStringLiteral(
+                     "验证 12000 期：中 6000 期，错 6000 期，命中率 50.0%\n平均每期 10.0 注"));
+        // Every piece is in: the summary, the conditions and one line per draw.
+        QCOMPARE(report.count(u'\n') + 1, 14 + 12000);
+        QCOMPARE(report.section(u'\n', -1),
+                 QStringLiteral("2026-12-15 第8001期  67890  90  10注  错：定位胆 十位"));
+    }
     QCOMPARE(statesBesideReport(window.get()), before);
 }
 
