@@ -202,7 +202,8 @@ private:
     std::optional<SchemeError> readPreviousDraw(const QString &holding);
     std::optional<engine::Switch> readMode(QString &holding) const;
     void readNumbers(const QString &digitsAndBlanks);
-    SchemeError error(SchemeProblem problem, const QString &what) const;
+    SchemeError error(SchemeProblem problem, const QString &name = QString(),
+                      const QString &item = QString()) const;
 
     Scheme m_scheme;
     std::array<bool, engine::conditionCount> m_named{};
@@ -210,11 +211,10 @@ private:
     QString m_lineText; // the line being read, as pasted less its outer blanks
 };
 
-SchemeError SchemeReader::error(SchemeProblem problem, const QString &what) const
+SchemeError SchemeReader::error(SchemeProblem problem, const QString &name,
+                                const QString &item) const
 {
-    return {problem, m_line,
-            QStringLiteral("方案第 %1 行读不进来，条件都没有改动。\n“%2”：%3")
-                .arg(QString::number(m_line), m_lineText, what)};
+    return {problem, m_line, m_lineText, name, item, 0, 0};
 }
 
 std::optional<engine::Switch> SchemeReader::readMode(QString &holding) const
@@ -235,8 +235,7 @@ std::optional<SchemeError> SchemeReader::readGroup(const QString &name, engine::
     QString items = holding;
     const std::optional<engine::Switch> mode = readMode(items);
     if (!mode)
-        return error(SchemeProblem::Unreadable,
-                     QStringLiteral("“%1”后面应是“保留”或“排除”").arg(name));
+        return error(SchemeProblem::NoKeepOrExclude, name);
     const QStringList captions = tables::itemCaptions(group);
     engine::GroupInput &input = m_scheme.inputs.group(group);
     input.mode = *mode;
@@ -244,8 +243,7 @@ std::optional<SchemeError> SchemeReader::readGroup(const QString &name, engine::
     for (const QString &caption : items.split(u' ', Qt::SkipEmptyParts)) {
         const qsizetype item = captions.indexOf(caption);
         if (item < 0)
-            return error(SchemeProblem::UnknownItem,
-                         QStringLiteral("“%1”没有“%2”这一项").arg(name, caption));
+            return error(SchemeProblem::UnknownItem, name, caption);
         input.checked[static_cast<std::size_t>(item)] = true;
     }
     return std::nullopt;
@@ -255,11 +253,13 @@ std::optional<SchemeError> SchemeReader::readEntry(const QString &typed, const t
                                                    std::string &target)
 {
     const QString text = withoutBlanks(typed);
-    if (text.size() > entry.maxLength)
-        return error(SchemeProblem::EntryTooLong, QStringLiteral("“%1”最多填 %2 个字，这里有 %3 个")
-                                                      .arg(QString::fromUtf8(entry.accessibleName))
-                                                      .arg(entry.maxLength)
-                                                      .arg(text.size()));
+    if (text.size() > entry.maxLength) {
+        SchemeError tooLong =
+            error(SchemeProblem::EntryTooLong, QString::fromUtf8(entry.accessibleName));
+        tooLong.maxLength = entry.maxLength;
+        tooLong.length = static_cast<int>(text.size());
+        return tooLong;
+    }
     target = toCodePage(text, engine::TextBox::Line);
     return std::nullopt;
 }
@@ -279,8 +279,7 @@ std::optional<SchemeError> SchemeReader::readSummationDifference(const QString &
     const QString name =
         QString::fromUtf8(tables::conditionNames[engine::ConditionSummationDifference]);
     if (!mode)
-        return error(SchemeProblem::Unreadable,
-                     QStringLiteral("“%1”后面应是“保留”或“排除”").arg(name));
+        return error(SchemeProblem::NoKeepOrExclude, name);
     m_scheme.inputs.summationDifferenceMode = *mode;
     const std::vector<tables::Entry> &entries =
         entryRow(engine::ConditionSummationDifference).entries;
@@ -295,9 +294,7 @@ std::optional<SchemeError> SchemeReader::readSummationDifference(const QString &
             problem = readEntry(trimmedPart.mid(differenceLabel().size()), entries.at(1),
                                 m_scheme.inputs.difference);
         else
-            problem = error(SchemeProblem::Unreadable,
-                            QStringLiteral("“%1”的各项应写作“%2 …”或“%3 …”")
-                                .arg(name, summationLabel(), differenceLabel()));
+            problem = error(SchemeProblem::UnknownEntryPart, name);
         if (problem)
             return problem;
     }
@@ -309,10 +306,8 @@ std::optional<SchemeError> SchemeReader::readJunk(const QString &holding)
     QString numbers = holding;
     const std::optional<engine::Switch> mode = readMode(numbers);
     const auto unreadable = [this] {
-        return error(
-            SchemeProblem::Unreadable,
-            QStringLiteral("“%1”应是“排除”加两位数的号码，或“排除 %2”")
-                .arg(QString::fromUtf8(tables::conditionNames[engine::ConditionJunk]), noneWord()));
+        return error(SchemeProblem::JunkNotNumbers,
+                     QString::fromUtf8(tables::conditionNames[engine::ConditionJunk]));
     };
     if (mode != engine::Switch::Exclude)
         return unreadable();
@@ -336,10 +331,8 @@ std::optional<SchemeError> SchemeReader::readPreviousDraw(const QString &holding
 {
     const QString draw = withoutBlanks(holding);
     if (draw.size() != 5 || !isDigitsAndBlanks(draw))
-        return error(
-            SchemeProblem::Unreadable,
-            QStringLiteral("“%1”应是五位数字")
-                .arg(QString::fromUtf8(tables::conditionNames[engine::ConditionPreviousDraw])));
+        return error(SchemeProblem::DrawNotFiveDigits,
+                     QString::fromUtf8(tables::conditionNames[engine::ConditionPreviousDraw]));
     m_scheme.inputs.preHM = toCodePage(draw, engine::TextBox::Line);
     return std::nullopt;
 }
@@ -348,7 +341,7 @@ std::optional<SchemeError> SchemeReader::readCondition(const QString &line)
 {
     const qsizetype colon = line.indexOf(u'：');
     if (colon < 0)
-        return error(SchemeProblem::Unreadable, QStringLiteral("不是条件，也不是号码"));
+        return error(SchemeProblem::NotACondition);
     const QString name = line.left(colon).trimmed();
     int position = 0;
     while (position < engine::conditionCount &&
@@ -356,12 +349,11 @@ std::optional<SchemeError> SchemeReader::readCondition(const QString &line)
                tables::conditionNames[static_cast<std::size_t>(position)])) != withoutBlanks(name))
         ++position;
     if (position == engine::conditionCount)
-        return error(SchemeProblem::UnknownCondition, QStringLiteral("没有叫“%1”的条件").arg(name));
+        return error(SchemeProblem::UnknownCondition, name);
     const QString conditionName =
         QString::fromUtf8(tables::conditionNames[static_cast<std::size_t>(position)]);
     if (m_named[static_cast<std::size_t>(position)])
-        return error(SchemeProblem::RepeatedCondition,
-                     QStringLiteral("“%1”写了不止一次").arg(conditionName));
+        return error(SchemeProblem::RepeatedCondition, conditionName);
     m_named[static_cast<std::size_t>(position)] = true;
     const QString holding = line.mid(colon + 1).trimmed();
     if (position < engine::groupCount)
@@ -374,8 +366,7 @@ std::optional<SchemeError> SchemeReader::readCondition(const QString &line)
         QString typed = holding;
         const std::optional<engine::Switch> mode = readMode(typed);
         if (!mode)
-            return error(SchemeProblem::Unreadable,
-                         QStringLiteral("“%1”后面应是“保留”或“排除”").arg(conditionName));
+            return error(SchemeProblem::NoKeepOrExclude, conditionName);
         engine::EntryInput &entry = position == engine::ConditionOppositeSum
                                         ? m_scheme.inputs.oppositeSum
                                         : m_scheme.inputs.oppositeDiff;
@@ -417,17 +408,10 @@ SchemeReading SchemeReader::read(const QString &text)
             if (plain(lines.at(i)).contains(heading)) {
                 m_line = static_cast<int>(i + 1);
                 m_lineText = lines.at(i).trimmed();
-                return {{},
-                        error(SchemeProblem::OtherVersion,
-                              QStringLiteral("这是另一版本的方案标题，这一版的标题是“%1”")
-                                  .arg(tables::schemeHeading()))};
+                return {{}, error(SchemeProblem::OtherVersion)};
             }
         }
-        return {{},
-                SchemeError{SchemeProblem::NoHeading, 0,
-                            QStringLiteral("剪贴板里没有方案：找不到标题“%1”那一行。条件都没"
-                                           "有改动。")
-                                .arg(tables::schemeHeading())}};
+        return {{}, SchemeError{}};
     }
 
     const QString nothingActive = withoutBlanks(plain(tables::nothingActiveText()));
@@ -472,4 +456,52 @@ SchemeReading SchemeReader::read(const QString &text)
 SchemeReading readScheme(const QString &text)
 {
     return SchemeReader().read(text);
+}
+
+QString schemeErrorMessage(const SchemeError &error)
+{
+    const QString heading = tables::schemeHeading();
+    QString what;
+    switch (error.problem) {
+    case SchemeProblem::NoHeading:
+        return QStringLiteral("剪贴板里没有方案：找不到标题“%1”那一行。条件都没有改动。")
+            .arg(heading);
+    case SchemeProblem::OtherVersion:
+        what = QStringLiteral("这是另一版本的方案标题，这一版的标题是“%1”").arg(heading);
+        break;
+    case SchemeProblem::NotACondition:
+        what = QStringLiteral("不是条件，也不是号码");
+        break;
+    case SchemeProblem::UnknownCondition:
+        what = QStringLiteral("没有叫“%1”的条件").arg(error.name);
+        break;
+    case SchemeProblem::RepeatedCondition:
+        what = QStringLiteral("“%1”写了不止一次").arg(error.name);
+        break;
+    case SchemeProblem::NoKeepOrExclude:
+        what = QStringLiteral("“%1”后面应是“保留”或“排除”").arg(error.name);
+        break;
+    case SchemeProblem::UnknownItem:
+        what = QStringLiteral("“%1”没有“%2”这一项").arg(error.name, error.item);
+        break;
+    case SchemeProblem::UnknownEntryPart:
+        what = QStringLiteral("“%1”的各项应写作“%2 …”或“%3 …”")
+                   .arg(error.name, summationLabel(), differenceLabel());
+        break;
+    case SchemeProblem::EntryTooLong:
+        what = QStringLiteral("“%1”最多填 %2 个字，这里有 %3 个")
+                   .arg(error.name)
+                   .arg(error.maxLength)
+                   .arg(error.length);
+        break;
+    case SchemeProblem::JunkNotNumbers:
+        what =
+            QStringLiteral("“%1”应是“排除”加两位数的号码，或“排除 %2”").arg(error.name, noneWord());
+        break;
+    case SchemeProblem::DrawNotFiveDigits:
+        what = QStringLiteral("“%1”应是五位数字").arg(error.name);
+        break;
+    }
+    return QStringLiteral("方案第 %1 行读不进来，条件都没有改动。\n“%2”：%3")
+        .arg(QString::number(error.line), error.text, what);
 }

@@ -17,19 +17,27 @@ QString schemeText(const engine::FilterInputs &inputs, const engine::FilterResul
 enum class SchemeProblem {
     NoHeading,         ///< no line is the scheme's heading
     OtherVersion,      ///< the heading as another version of the window writes it
+    NotACondition,     ///< a line before the numbers that names no condition
     UnknownCondition,  ///< a line names a condition the window does not have
-    UnknownItem,       ///< a caption the condition does not have
-    EntryTooLong,      ///< more characters than the condition's edit takes
     RepeatedCondition, ///< a condition named a second time
-    Unreadable,        ///< a line of no form a scheme has
+    NoKeepOrExclude,   ///< a condition that does not say "保留" or "排除"
+    UnknownItem,       ///< a caption the condition does not have
+    UnknownEntryPart,  ///< a sum-difference part that is neither "和 …" nor "差 …"
+    EntryTooLong,      ///< more characters than the condition's edit takes
+    JunkNotNumbers,    ///< junk not excluded, or other than two-digit numbers or "无"
+    DrawNotFiveDigits, ///< a previous draw other than five digits
 };
 
 /// The line a scheme cannot be taken in for, and why.
 struct SchemeError
 {
     SchemeProblem problem = SchemeProblem::NoHeading;
-    int line = 0;    ///< 1-based line of the pasted text; 0 with no heading
-    QString message; ///< what the window says: the line, what is wrong, that nothing changed
+    int line = 0;      ///< 1-based line of the pasted text; 0 with no heading
+    QString text;      ///< that line, without its outer blanks
+    QString name;      ///< the condition, or the edit whose entry is too long
+    QString item;      ///< the caption the condition does not have
+    int maxLength = 0; ///< the characters the edit takes
+    int length = 0;    ///< the characters the entry has
 };
 
 /// A scheme as the window takes it in.
@@ -55,3 +63,6 @@ struct SchemeReading
 /// and blanks and lost line breaks in the numbers mean nothing; anything else after the heading
 /// and before the numbers that is not a condition line the window can set is an error.
 SchemeReading readScheme(const QString &text);
+
+/// Returns the message that names the line, says what is wrong with it and that nothing changed.
+QString schemeErrorMessage(const SchemeError &error);

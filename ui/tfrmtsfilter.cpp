@@ -593,7 +593,7 @@ void TFrmTSFilter::mnuPasteSchemeClick()
 {
     const SchemeReading reading = readScheme(QGuiApplication::clipboard()->text());
     if (reading.error) {
-        showSchemeMessage(reading.error->message);
+        showSchemeMessage(schemeErrorMessage(*reading.error));
         return;
     }
     const Scheme &scheme = reading.scheme;

@@ -1569,8 +1569,8 @@ void Monkey::checkPaste()
         ++m_counts[QStringLiteral("scheme pastes rejected")];
         if (!source.isEmpty())
             fail(QStringLiteral("粘贴方案 rejected a scheme as a chat passes it on: ") +
-                 reading.error->message);
-        boxes << schemeBox(reading.error->message);
+                 schemeErrorMessage(*reading.error));
+        boxes << schemeBox(schemeErrorMessage(*reading.error));
         if (m_status->text() != choice.status)
             fail(QStringLiteral("粘贴方案 rejected, yet the status bar changed: ") +
                  m_status->text());
@@ -1658,7 +1658,8 @@ void Monkey::checkPaste()
         fail(QStringLiteral("粘贴方案 then 复制方案: ") + textDifference(source, again));
     const SchemeReading back = readScheme(again);
     if (back.error) {
-        fail(QStringLiteral("复制方案 wrote a scheme 粘贴方案 rejects: ") + back.error->message);
+        fail(QStringLiteral("复制方案 wrote a scheme 粘贴方案 rejects: ") +
+             schemeErrorMessage(*back.error));
         return;
     }
     const engine::FilterResult backResult = engine::runFilter(back.scheme.inputs);

@@ -1066,6 +1066,10 @@ void TstTFrmTSFilter::pasteSchemeRejected_data()
         << QStringLiteral("后二缩水方案\n总和差：保留 和 024680，差 2\n")
         << atLine(2, QStringLiteral("总和差：保留 和 024680，差 2"),
                   QStringLiteral("“总和差（和）”最多填 5 个字，这里有 6 个"));
+    QTest::newRow("a sum-difference part of neither kind")
+        << QStringLiteral("后二缩水方案\n总和差：保留 和 24，积 6\n")
+        << atLine(2, QStringLiteral("总和差：保留 和 24，积 6"),
+                  QStringLiteral("“总和差”的各项应写作“和 …”或“差 …”"));
     QTest::newRow("a condition line without its colon")
         << QStringLiteral("后二缩水方案\n定位胆 十位 保留 1\n")
         << atLine(2, QStringLiteral("定位胆 十位 保留 1"), QStringLiteral("不是条件，也不是号码"));
