@@ -597,7 +597,9 @@ void TFrmTSFilter::mnuPasteSchemeClick()
         return;
     }
     const Scheme &scheme = reading.scheme;
-    btnClearClick();
+    // The condition tabs come first among the clears; any other tab keeps its contents.
+    for (int tab = 0; tab <= static_cast<int>(tables::ClearTab::Junk); ++tab)
+        runClear(tables::ClearTab(tab));
     showInputs(scheme.inputs);
     const engine::FilterResult result = engine::runFilter(filterInputs());
     showFilterResult(result);

@@ -302,12 +302,12 @@ QString nothingActiveText()
 
 QString schemeAgreesText(int count)
 {
-    return QStringLiteral("已粘贴方案：缩水得 %1 注，与方案列出的号码相同").arg(count);
+    return QStringLiteral("已粘贴方案：缩出 %1 注，与方案相符").arg(count);
 }
 
 QString schemeDiffersText()
 {
-    return QStringLiteral("已粘贴方案：缩水结果与方案列出的号码不同");
+    return QStringLiteral("已粘贴方案：缩出的号码与方案不符");
 }
 
 QString schemeDiffersMessage(int given, int listed)

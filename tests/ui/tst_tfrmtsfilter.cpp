@@ -927,8 +927,8 @@ void TstTFrmTSFilter::pasteScheme_data()
     QTest::addColumn<QStringList>("setByHand");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("status");
-    const QString agrees = QStringLiteral("已粘贴方案：缩水得 %1 注，与方案列出的号码相同");
-    const QString differs = QStringLiteral("已粘贴方案：缩水结果与方案列出的号码不同");
+    const QString agrees = QStringLiteral("已粘贴方案：缩出 %1 注，与方案相符");
+    const QString differs = QStringLiteral("已粘贴方案：缩出的号码与方案不符");
     const auto differsBox = [](int given, int listed) {
         return QStringLiteral("msgScheme|Belvor二星选号工具[免费版]|条件已按方案设好，但缩水得 "
                               "%1 注，方案文字列出 %2 注，号码对不上：方案可能被改过，或没有复制"
@@ -1025,6 +1025,9 @@ void TstTFrmTSFilter::pasteScheme()
     states.sort();
     QCOMPARE(states, expected);
     QCOMPARE(statusText(window.get()), status);
+    // The pane keeps the width of the text the window opened with.
+    const auto *pane = control<QLabel>(window.get(), QStringLiteral("RzStatusPane1"));
+    QVERIFY2(pane->sizeHint().width() <= pane->width(), qPrintable(status));
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
 }
 
@@ -1131,7 +1134,7 @@ void TstTFrmTSFilter::pasteSchemeRoundTrip()
     const QString numbers = text(fresh.get(), QStringLiteral("edtResult")) +
                             text(fresh.get(), QStringLiteral("edtResultCount")) + u'\n';
     QVERIFY2(scheme.endsWith(numbers), qPrintable(numbers));
-    QVERIFY(statusText(fresh.get()).startsWith(QStringLiteral("已粘贴方案：缩水得")));
+    QVERIFY(statusText(fresh.get()).startsWith(QStringLiteral("已粘贴方案：缩出")));
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
     chooseFromCopyMenu(fresh.get(), QStringLiteral("mnuCopyScheme"));
     QCOMPARE(QGuiApplication::clipboard()->text(), scheme);
