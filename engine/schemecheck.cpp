@@ -145,7 +145,7 @@ Probability scaled(double value, int exponent10)
 // chance[i]: the count's distribution carried trial by trial over 0..limit (what passes the
 // limit leaves the sum for good). Every step mixes two non-negative values, so rounding stays
 // within a few units of the last place per trial; the mass is rescaled by powers of ten
-// before it can underflow, which keeps chances far below a double's range exact.
+// before it can underflow, so a chance far below a double's range keeps its digits.
 Probability atMost(const std::vector<double> &chance, int limit)
 {
     std::vector<double> mass(static_cast<std::size_t>(limit) + 1, 0.0);
@@ -181,9 +181,8 @@ Probability atMost(const std::vector<double> &chance, int limit)
     return scaled(total, exponent10);
 }
 
-// The chance of at least `hits` successes. The smaller side is carried (fewer counts to
-// track), and an unlikely result is always summed directly, never as one minus a sum that is
-// nearly one, so a chance of 10^-40 comes out as such.
+// The chance of at least `hits` successes. Above the mean it is summed directly, never as
+// one minus a sum that is nearly one, so a chance of 10^-40 comes out as such.
 Probability atLeast(const std::vector<double> &chance, int hits, double expected)
 {
     const int trials = static_cast<int>(chance.size());
