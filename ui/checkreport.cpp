@@ -54,9 +54,10 @@ QString drawLine(const engine::DrawVerdict &verdict, const engine::DrawList &dra
 {
     const engine::Draw &draw = draws.draws[static_cast<std::size_t>(verdict.draw)];
     const QString digits = fromCodePage(draw.text());
-    const QString head = QStringLiteral("%1  %2  %3  %4注  ")
-                             .arg(drawName(draw), digits, digits.right(2))
-                             .arg(verdict.kept());
+    // One pass over the pattern: a name may hold "%2" itself.
+    const QString head =
+        QStringLiteral("%1  %2  %3  %4注  ")
+            .arg(drawName(draw), digits, digits.right(2), QString::number(verdict.kept()));
     if (!verdict.counted)
         return head + QStringLiteral("不计（最早一期，没有上期）");
     return head + (verdict.hit() ? QStringLiteral("中")

@@ -1729,6 +1729,22 @@ void TstTFrmTSFilter::checkScheme_data()
     QTest::newRow("entries and result panel untouched")
         << QStringList{"click cgDecade 3", "press btnFilter", "type edtSummation 1234"}
         << historyLines.join(u'\n') << 0 << QString();
+    QTest::newRow("one draw, a hit, its name holding placeholders")
+        << QStringList{"click cgDecade 3"} << QStringLiteral("第%2期 %1 12335") << 0
+        << QStringList{QStringLiteral("验证 1 期：中 1 期，错 0 期，命中率 100.0%"),
+                       QStringLiteral("平均每期 10.0 注"),
+                       QStringLiteral("随机选同样多的号码：平均中 0.1 期"),
+                       QStringLiteral("随机中 1 期或更多的概率：0.1"),
+                       QStringLiteral("（方案若是看着这些开奖号码定的，这个概率偏向方案）"),
+                       QStringLiteral("最长连错 0 期；最近连中 1 期"),
+                       QString(),
+                       QStringLiteral("各条件：去掉中奖号 | 只因它错 | 去掉的号码"),
+                       QStringLiteral("定位胆 十位：0 期 0.0% | 0 期 | 90.0%"),
+                       QStringLiteral("（前后两个比例相近的条件只是减少注数，并不挑号）"),
+                       QString(),
+                       QStringLiteral("逐期（新号在前）：名称  五位  后二  注数  结果"),
+                       QStringLiteral("第%2期 %1  12335  35  10注  中")}
+               .join(u'\n');
     QTest::newRow("no draw in the memo")
         << QStringList{"click cgDecade 3"} << QStringLiteral("2026-12-16\n第346期\n\n100期 11") << 0
         << QStringLiteral("没有可验证的开奖号码\n跳过 3 行：有文字但没有五位开奖号码");
