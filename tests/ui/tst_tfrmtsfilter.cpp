@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window as a person uses it: clicks and typing on controls found by their object names.
 #include "ui/checkgroup.h"
+#include "ui/checkreport.h"
 #include "ui/memo.h"
 #include "ui/radiogroup.h"
 #include "ui/startup.h"
@@ -376,6 +377,8 @@ private slots:
     void checkTabClear_data();
     void checkTabClear();
     void checkTabKeyboard();
+    void probabilityShown_data();
+    void probabilityShown();
     void longCheckOnWorker_data();
     void longCheckOnWorker();
 };
@@ -1871,6 +1874,30 @@ void TstTFrmTSFilter::checkTabKeyboard()
                       .isEmpty(),
                  qPrintable(name));
     }
+}
+
+void TstTFrmTSFilter::probabilityShown_data()
+{
+    QTest::addColumn<double>("mantissa");
+    QTest::addColumn<int>("exponent10");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("none") << 0.0 << 0 << "0";
+    QTest::newRow("certain") << 1.0 << 0 << "1";
+    QTest::newRow("a half") << 5.0 << -1 << "0.5";
+    QTest::newRow("two figures") << 5.23 << -2 << "0.052";
+    QTest::newRow("one in a thousand still decimal") << 1.24 << -3 << "0.0012";
+    QTest::newRow("below, in powers of ten") << 3.24 << -8 << "3.2×10⁻⁸";
+    QTest::newRow("rounding into the next power") << 9.96 << -5 << "1.0×10⁻⁴";
+    QTest::newRow("far below a double") << 4.5 << -400 << "4.5×10⁻⁴⁰⁰";
+}
+
+// The chance figure as a player reads it.
+void TstTFrmTSFilter::probabilityShown()
+{
+    QFETCH(double, mantissa);
+    QFETCH(int, exponent10);
+    QFETCH(QString, shown);
+    QCOMPARE(probabilityText(engine::Probability{mantissa, exponent10}), shown);
 }
 
 void TstTFrmTSFilter::longCheckOnWorker_data()
