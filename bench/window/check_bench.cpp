@@ -128,12 +128,14 @@ void checkDraws(qsizetype bytes)
     QTest::mouseClick(button, Qt::LeftButton);
     std::printf("  the click handler returns: %.0f ms\n", msSince(clock));
     check(!button->isEnabled(), "the button is disabled while the check runs");
-    // Done when the report is in its memo, whether the handler wrote it or a worker did; the
-    // longest time the event loop went without a turn is how long the window froze.
+    // Done when the whole report is in its memo and the button is back, whether the handler
+    // wrote it or a worker did; the longest time the event loop went without a turn is how long
+    // the window froze.
     double longestStall = 0;
     QElapsedTimer turn;
     turn.start();
-    while (report->document()->isEmpty() && clock.elapsed() < 30 * 60'000) {
+    while ((report->document()->isEmpty() || !button->isEnabled()) &&
+           clock.elapsed() < 30 * 60'000) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
         longestStall = std::max(longestStall, msSince(turn));
         turn.restart();
