@@ -105,7 +105,11 @@ void BM_CheckBankersAndPreviousDraw(benchmark::State &state)
     }
     state.counters["hits"] = hits;
 }
-BENCHMARK(BM_CheckBankersAndPreviousDraw)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckBankersAndPreviousDraw)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Arg(700000) // what a 10 MB results page holds
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadDraws(benchmark::State &state)
 {

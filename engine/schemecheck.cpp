@@ -141,63 +141,77 @@ Probability scaled(double value, int exponent10)
     return {mantissa, exponent};
 }
 
-// The chance that at most `limit` of the trials succeed, where trial i succeeds with
-// chance[i]: the count's distribution carried trial by trial over 0..limit (what passes the
-// limit leaves the sum for good). Every step mixes two non-negative values, so rounding stays
-// within a few units of the last place per trial; the mass is rescaled by powers of ten
-// before it can underflow, so a chance far below a double's range keeps its digits.
-Probability atMost(const std::vector<double> &chance, int limit)
+// The chance of at least `hits` successes, where trial i succeeds with chance[i]: the count
+// of successes is carried trial by trial, and what reaches `hits` is added up on the way.
+// Every step mixes two non-negative values, so rounding stays within a few units of the last
+// place per trial, and an unlikely result is summed directly, never as one minus a sum that
+// is nearly one. Two things keep a history of a hundred thousand draws quick:
+//   - a count that can no longer reach `hits` with the trials left is dropped, which changes
+//     nothing;
+//   - a count whose share is below 10^-30 of the largest is dropped too, and its mass is kept
+//     apart: the answer lies between what reached `hits` and that plus what was dropped.
+// When the dropped mass is not negligible beside the answer (a chance far out in the tail),
+// the figure is given as the bound it is. The mass is rescaled by powers of ten before it can
+// underflow, so a chance far below a double's range keeps its digits.
+Probability atLeast(const std::vector<double> &chance, int hits)
 {
-    std::vector<double> mass(static_cast<std::size_t>(limit) + 1, 0.0);
-    std::vector<double> next(mass.size(), 0.0);
+    if (hits <= 0)
+        return {1, 0};
+    int left = static_cast<int>(
+        std::count_if(chance.begin(), chance.end(), [](double p) { return p > 0; }));
+    std::vector<double> mass(static_cast<std::size_t>(hits), 0.0);
     mass[0] = 1;
+    int lo = 0; // the band of counts still carried
+    int hi = 0;
+    double reached = 0;
+    double dropped = 0;
     int exponent10 = 0;
-    int reached = 0; // the highest count that can have mass yet
-    int steps = 0;
+    auto at = [&](int j) -> double & {
+        return mass[static_cast<std::size_t>(j)];
+    };
     for (const double p : chance) {
         // A trial that cannot succeed leaves the distribution as it is.
         if (p == 0)
             continue;
+        --left;
         const double q = 1 - p;
-        const int top = std::min(reached + 1, limit);
-        next[0] = mass[0] * q;
-        for (int j = 1; j <= top; ++j)
-            next[static_cast<std::size_t>(j)] =
-                mass[static_cast<std::size_t>(j)] * q + mass[static_cast<std::size_t>(j - 1)] * p;
-        reached = top;
-        mass.swap(next);
-        if (++steps % 32 == 0) {
-            const double largest = *std::max_element(mass.begin(), mass.begin() + reached + 1);
-            if (largest > 0 && largest < 1e-200) {
-                for (int j = 0; j <= reached; ++j)
-                    mass[static_cast<std::size_t>(j)] *= 1e200;
-                exponent10 -= 200;
-            }
+        if (hi == hits - 1)
+            reached += at(hi) * p;
+        hi = std::min(hi + 1, hits - 1);
+        double largest = 0;
+        // Downwards, so that each count still reads the one below as it was.
+        for (int j = hi; j > lo; --j) {
+            at(j) = at(j) * q + at(j - 1) * p;
+            largest = std::max(largest, at(j));
+        }
+        at(lo) *= q;
+        largest = std::max(largest, at(lo));
+        while (lo <= hi && lo + left < hits)
+            at(lo++) = 0;
+        const double negligible = 1e-30 * std::max(largest, reached);
+        while (lo < hi && at(lo) < negligible) {
+            dropped += at(lo);
+            at(lo++) = 0;
+        }
+        while (hi > lo && at(hi) < negligible) {
+            dropped += at(hi);
+            at(hi--) = 0;
+        }
+        if (lo > hi)
+            break;
+        if (std::max(largest, reached) < 1e-200) {
+            for (int j = lo; j <= hi; ++j)
+                at(j) *= 1e200;
+            reached *= 1e200;
+            dropped *= 1e200;
+            exponent10 -= 200;
         }
     }
-    double total = 0;
-    for (int j = 0; j <= reached; ++j)
-        total += mass[static_cast<std::size_t>(j)];
-    return scaled(total, exponent10);
-}
-
-// The chance of at least `hits` successes. Above the mean it is summed directly, never as
-// one minus a sum that is nearly one, so a chance of 10^-40 comes out as such.
-Probability atLeast(const std::vector<double> &chance, int hits, double expected)
-{
-    const int trials = static_cast<int>(chance.size());
-    if (hits <= 0)
-        return {1, 0};
-    if (hits > expected) {
-        // At least `hits` successes is at most trials - hits failures.
-        std::vector<double> failure(chance.size());
-        std::transform(chance.begin(), chance.end(), failure.begin(),
-                       [](double p) { return 1 - p; });
-        return atMost(failure, trials - hits);
-    }
-    // At or below the mean the answer is at least about a half: one minus the other side
-    // loses nothing that shows.
-    return scaled(1 - atMost(chance, hits - 1).value(), 0);
+    if (dropped <= 1e-12 * reached)
+        return scaled(reached, exponent10);
+    Probability bound = scaled(reached + dropped, exponent10);
+    bound.upperBound = true;
+    return bound;
 }
 
 } // namespace
@@ -374,7 +388,7 @@ SchemeCheck checkScheme(const FilterInputs &inputs, const DrawList &draws, DrawO
     }
 
     check.m_expectedHits = static_cast<double>(check.m_keptTotal) / 100;
-    check.m_chance = atLeast(chance, check.m_hits, check.m_expectedHits);
+    check.m_chance = atLeast(chance, check.m_hits);
 
     return check;
 }

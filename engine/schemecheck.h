@@ -71,6 +71,7 @@ struct Probability
 {
     double mantissa = 0; ///< 1 <= mantissa < 10, or 0
     int exponent10 = 0;
+    bool upperBound = false; ///< the chance is at most this, too far out to work out closer
     /// Returns the value as a double (0 when it underflows).
     double value() const;
 };

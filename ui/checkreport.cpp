@@ -135,8 +135,9 @@ QString probabilityText(const engine::Probability &probability)
 {
     if (probability.mantissa <= 0)
         return QStringLiteral("0");
+    const QString atMost = probability.upperBound ? QStringLiteral("不到 ") : QString();
     if (probability.exponent10 >= -3)
-        return QString::number(probability.value(), 'g', 2);
+        return atMost + QString::number(probability.value(), 'g', 2);
     // One decimal of the mantissa; 9.96 rounds up into the next power of ten.
     double mantissa = std::round(probability.mantissa * 10) / 10;
     int exponent = probability.exponent10;
@@ -144,7 +145,8 @@ QString probabilityText(const engine::Probability &probability)
         mantissa /= 10;
         ++exponent;
     }
-    return QStringLiteral("%1×10%2").arg(QString::number(mantissa, 'f', 1), superscript(exponent));
+    return atMost +
+           QStringLiteral("%1×10%2").arg(QString::number(mantissa, 'f', 1), superscript(exponent));
 }
 
 CheckOutcome checkAndReport(const engine::FilterInputs &inputs, const QString &memo,

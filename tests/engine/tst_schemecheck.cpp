@@ -369,6 +369,67 @@ private slots:
         }
     }
 
+    // A long history: the figure matches the full count carried over every number of hits
+    // (what the check leaves out as negligible does not show), and one far out in the tail
+    // is given as the bound it is.
+    void longHistory()
+    {
+        std::mt19937 random(5);
+        std::uniform_int_distribution<int> digit(0, 9);
+        std::string memo;
+        for (int i = 0; i < 3000; ++i) {
+            for (int d = 0; d < 5; ++d)
+                memo += char('0' + digit(random));
+            memo += '\n';
+        }
+        FilterInputs inputs = lowBankers(true);
+        inputs.preHM = "12345";
+        const SchemeCheck check =
+            checkScheme(inputs, engine::readDraws(memo), DrawOrder::NewestFirst);
+        std::vector<long double> mass{1};
+        for (const DrawVerdict &verdict : check.verdicts()) {
+            if (!verdict.counted)
+                continue;
+            const long double p = verdict.kept() / 100.0L;
+            mass.push_back(0);
+            for (std::size_t j = mass.size() - 1; j > 0; --j)
+                mass[j] = mass[j] * (1 - p) + mass[j - 1] * p;
+            mass[0] *= 1 - p;
+        }
+        long double atLeast = 0;
+        for (std::size_t j = std::size_t(check.hits()); j < mass.size(); ++j)
+            atLeast += mass[j];
+        const Probability &figure = check.chanceOfAtLeastAsManyHits();
+        QVERIFY(!figure.upperBound);
+        QVERIFY2(std::abs(figure.value() - double(atLeast)) <= 1e-9 * double(atLeast),
+                 qPrintable(QStringLiteral("%1 against %2")
+                                .arg(figure.value(), 0, 'g', 17)
+                                .arg(double(atLeast), 0, 'g', 17)));
+
+        // Half the draws hit with a quarter kept: some 10^-200 by chance, beyond what the
+        // check works out to the digit; it gives a bound, never below the truth.
+        std::string halfHits;
+        for (int i = 0; i < 3000; ++i)
+            halfHits += i % 2 ? "00000\n" : "99999\n";
+        const SchemeCheck tail =
+            checkScheme(lowBankers(true), engine::readDraws(halfHits), DrawOrder::NewestFirst);
+        QCOMPARE(tail.hits(), 1500);
+        std::vector<long double> binomial{1};
+        for (int i = 0; i < 3000; ++i) {
+            binomial.push_back(0);
+            for (std::size_t j = binomial.size() - 1; j > 0; --j)
+                binomial[j] = binomial[j] * 0.75L + binomial[j - 1] * 0.25L;
+            binomial[0] *= 0.75L;
+        }
+        long double truth = 0;
+        for (std::size_t j = 1500; j < binomial.size(); ++j)
+            truth += binomial[j];
+        const Probability &far = tail.chanceOfAtLeastAsManyHits();
+        QVERIFY(far.upperBound);
+        QVERIFY(far.exponent10 + std::log10(far.mantissa) >= double(std::log10(truth)));
+        QVERIFY(far.exponent10 < -25);
+    }
+
     // A scheme that kept a quarter of the numbers and hit 1,200 draws in a row: a chance of
     // 4^-1200, far below what a double holds, still comes out with its digits.
     void chanceBelowADouble()
