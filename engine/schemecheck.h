@@ -25,9 +25,9 @@ enum class DrawOrder {
 /// One past draw, as a line of the memo holds it.
 struct Draw
 {
-    std::string name;             ///< what the line holds before the five digits, trimmed
-    int line = 0;                 ///< 1-based line of the memo
-    std::array<int, 5> digits{};  ///< the five digits, values 0-9
+    std::string name;            ///< what the line holds before the five digits, trimmed
+    int line = 0;                ///< 1-based line of the memo
+    std::array<int, 5> digits{}; ///< the five digits, values 0-9
     /// Returns the draw's last two digits as a number 0-99.
     int number() const { return 10 * digits[3] + digits[4]; }
     /// Returns the five digits as text, "12345".
@@ -49,9 +49,9 @@ DrawList readDraws(std::string_view memo);
 /// What the scheme did on one draw.
 struct DrawVerdict
 {
-    int draw = 0;          ///< index into DrawList::draws
-    bool counted = true;   ///< false for the oldest draw when the previous-draw condition is on
-    NumberSet survivors;   ///< what the scheme kept for this draw
+    int draw = 0;        ///< index into DrawList::draws
+    bool counted = true; ///< false for the oldest draw when the previous-draw condition is on
+    NumberSet survivors; ///< what the scheme kept for this draw
     std::uint32_t rejecting = 0; ///< the conditions (bit = condition position) that removed it
     /// Returns whether the draw's last two digits were kept.
     bool hit() const { return rejecting == 0; }

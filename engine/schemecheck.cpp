@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: MIT
+#include "engine/schemecheck.h"
+
+#include "engine/digits.h"
+#include "engine/filterrun_p.h"
+#include "engine/text.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// A full-width digit is two bytes in the code page: A3 B0 ("０") to A3 B9 ("９").
+constexpr unsigned char fullWidthLead = 0xA3;
+constexpr unsigned char fullWidthZero = 0xB0;
+
+constexpr bool isLeadByte(unsigned char c)
+{
+    return c >= 0x81 && c <= 0xFE;
+}
+constexpr bool isTrailByte(unsigned char c)
+{
+    return c >= 0x40 && c <= 0xFE && c != 0x7F;
+}
+
+// One digit of a line, as the reader sees it: its value and where its character starts.
+struct LineDigit
+{
+    int value = 0;
+    std::size_t at = 0;
+    bool startsRun = false; ///< the character before it is not a digit
+};
+
+// Walks the line character by character (a lead byte takes its trail byte with it, so the
+// second byte of a Chinese character is never read as a character of its own) and collects
+// its digits, half- or full-width.
+void lineDigits(std::string_view line, std::vector<LineDigit> &digits)
+{
+    digits.clear();
+    bool previousDigit = false;
+    for (std::size_t p = 0; p < line.size();) {
+        const auto c = static_cast<unsigned char>(line[p]);
+        const bool twoBytes = isLeadByte(c) && p + 1 < line.size() &&
+                              isTrailByte(static_cast<unsigned char>(line[p + 1]));
+        int value = -1;
+        if (isDigit(line[p]))
+            value = c - '0';
+        else if (twoBytes && c == fullWidthLead) {
+            const auto trail = static_cast<unsigned char>(line[p + 1]);
+            if (trail >= fullWidthZero && trail < fullWidthZero + 10)
+                value = trail - fullWidthZero;
+        }
+        if (value >= 0)
+            digits.push_back({value, p, !previousDigit});
+        previousDigit = value >= 0;
+        p += twoBytes ? 2 : 1;
+    }
+}
+
+// Returns the index into `digits` where the line's draw starts, or -1: the last place where
+// five digits stand as one run of exactly five, or as five one-digit runs in a row. A longer
+// run (an issue number "2026346") or a shorter one (a date's "16") is not a draw.
+int drawStart(const std::vector<LineDigit> &digits)
+{
+    // Runs as [start index, length), in line order.
+    const int count = static_cast<int>(digits.size());
+    int best = -1;
+    int singlesInARow = 0;
+    for (int start = 0; start < count;) {
+        int end = start + 1;
+        while (end < count && !digits[static_cast<std::size_t>(end)].startsRun)
+            ++end;
+        const int length = end - start;
+        if (length == 5)
+            best = start;
+        singlesInARow = length == 1 ? singlesInARow + 1 : 0;
+        if (singlesInARow >= 5)
+            best = start - 4;
+        start = end;
+    }
+    return best;
+}
+
+// The previous-draw condition after a draw depends only on the draw's sum tail and first
+// digit: one of a hundred cases.
+int previousDrawCase(const Draw &draw)
+{
+    int sum = 0;
+    for (const int d : draw.digits)
+        sum += d;
+    return 10 * (sum % 10) + draw.digits[0];
+}
+
+// What the scheme keeps after a previous draw of one case: the numbers whose sum tail is the
+// draw's sum tail or its first digit go.
+struct AfterDraw
+{
+    NumberSet removed;
+    NumberSet survivors;
+    int kept = 0;
+    int removedCount = 0;
+};
+
+std::array<AfterDraw, 100> afterEveryCase(const NumberSet &kept)
+{
+    std::array<NumberSet, 10> byTail;
+    for (int n = 0; n < 100; ++n)
+        byTail[static_cast<std::size_t>(sumTail(n / 10, n % 10))].set(static_cast<std::size_t>(n));
+    std::array<AfterDraw, 100> cases;
+    for (int tail = 0; tail < 10; ++tail) {
+        for (int first = 0; first < 10; ++first) {
+            AfterDraw &after = cases[static_cast<std::size_t>(10 * tail + first)];
+            after.removed =
+                byTail[static_cast<std::size_t>(tail)] | byTail[static_cast<std::size_t>(first)];
+            after.survivors = kept & ~after.removed;
+            after.kept = static_cast<int>(after.survivors.count());
+            after.removedCount = static_cast<int>(after.removed.count());
+        }
+    }
+    return cases;
+}
+
+Probability scaled(double value, int exponent10)
+{
+    if (!(value > 0))
+        return {};
+    const int shift = static_cast<int>(std::floor(std::log10(value)));
+    double mantissa = value / std::pow(10.0, shift);
+    int exponent = exponent10 + shift;
+    // log10 can land one off at an exact power of ten.
+    if (mantissa >= 10) {
+        mantissa /= 10;
+        ++exponent;
+    } else if (mantissa < 1) {
+        mantissa *= 10;
+        --exponent;
+    }
+    return {mantissa, exponent};
+}
+
+// The chance that at most `limit` of the trials succeed, where trial i succeeds with
+// chance[i]: the count's distribution carried trial by trial over 0..limit (what passes the
+// limit leaves the sum for good). Every step mixes two non-negative values, so rounding stays
+// within a few units of the last place per trial; the mass is rescaled by powers of ten
+// before it can underflow, so a chance far below a double's range keeps its digits.
+Probability atMost(const std::vector<double> &chance, int limit)
+{
+    std::vector<double> mass(static_cast<std::size_t>(limit) + 1, 0.0);
+    std::vector<double> next(mass.size(), 0.0);
+    mass[0] = 1;
+    int exponent10 = 0;
+    int reached = 0; // the highest count that can have mass yet
+    int steps = 0;
+    for (const double p : chance) {
+        // A trial that cannot succeed leaves the distribution as it is.
+        if (p == 0)
+            continue;
+        const double q = 1 - p;
+        const int top = std::min(reached + 1, limit);
+        next[0] = mass[0] * q;
+        for (int j = 1; j <= top; ++j)
+            next[static_cast<std::size_t>(j)] =
+                mass[static_cast<std::size_t>(j)] * q + mass[static_cast<std::size_t>(j - 1)] * p;
+        reached = top;
+        mass.swap(next);
+        if (++steps % 32 == 0) {
+            const double largest = *std::max_element(mass.begin(), mass.begin() + reached + 1);
+            if (largest > 0 && largest < 1e-200) {
+                for (int j = 0; j <= reached; ++j)
+                    mass[static_cast<std::size_t>(j)] *= 1e200;
+                exponent10 -= 200;
+            }
+        }
+    }
+    double total = 0;
+    for (int j = 0; j <= reached; ++j)
+        total += mass[static_cast<std::size_t>(j)];
+    return scaled(total, exponent10);
+}
+
+// The chance of at least `hits` successes. Above the mean it is summed directly, never as
+// one minus a sum that is nearly one, so a chance of 10^-40 comes out as such.
+Probability atLeast(const std::vector<double> &chance, int hits, double expected)
+{
+    const int trials = static_cast<int>(chance.size());
+    if (hits <= 0)
+        return {1, 0};
+    if (hits > expected) {
+        // At least `hits` successes is at most trials - hits failures.
+        std::vector<double> failure(chance.size());
+        std::transform(chance.begin(), chance.end(), failure.begin(),
+                       [](double p) { return 1 - p; });
+        return atMost(failure, trials - hits);
+    }
+    // At or below the mean the answer is at least about a half: one minus the other side
+    // loses nothing that shows.
+    return scaled(1 - atMost(chance, hits - 1).value(), 0);
+}
+
+} // namespace
+
+std::string Draw::text() const
+{
+    std::string text;
+    for (const int d : digits)
+        text += static_cast<char>('0' + d);
+    return text;
+}
+
+double Probability::value() const
+{
+    return mantissa * std::pow(10.0, exponent10);
+}
+
+DrawList readDraws(std::string_view memo)
+{
+    DrawList list;
+    std::vector<LineDigit> digits;
+    int lineNumber = 0;
+    forEachLine(memo, [&](std::string_view line) {
+        ++lineNumber;
+        if (trimmed(line).empty())
+            return;
+        lineDigits(line, digits);
+        const int start = drawStart(digits);
+        if (start < 0) {
+            ++list.skippedLines;
+            return;
+        }
+        Draw draw;
+        draw.line = lineNumber;
+        draw.name =
+            std::string(trimmed(line.substr(0, digits[static_cast<std::size_t>(start)].at)));
+        for (std::size_t i = 0; i < 5; ++i)
+            draw.digits[i] = digits[static_cast<std::size_t>(start) + i].value;
+        list.draws.push_back(std::move(draw));
+    });
+    return list;
+}
+
+double SchemeCheck::hitRate() const
+{
+    return m_checked ? double(m_hits) / m_checked : 0.0;
+}
+
+double SchemeCheck::averageKept() const
+{
+    return m_checked ? double(m_keptTotal) / m_checked : 0.0;
+}
+
+int SchemeCheck::missesRemovedBy(int n) const
+{
+    return m_missesRemovedBy[static_cast<std::size_t>(std::clamp(n, 1, 3) - 1)];
+}
+
+const ConditionRecord &SchemeCheck::condition(int position) const
+{
+    return m_conditions[static_cast<std::size_t>(position)];
+}
+
+SchemeCheck checkScheme(const FilterInputs &inputs, const DrawList &draws, DrawOrder order)
+{
+    SchemeCheck check;
+    const PreviousDraw entry = readPreviousDraw(inputs.preHM);
+    if (entry.use == PreviousDraw::Use::Error) {
+        check.m_error = entry.error;
+        return check;
+    }
+
+    // Every condition but the previous draw is asked once, for the whole history.
+    const FilterResult run = runFilter(inputs);
+    const ConditionBreakdown &breakdown = run.breakdown;
+    std::array<std::uint32_t, 100> rejecting{};
+    NumberSet kept;
+    kept.set();
+    for (int position = 0; position < ConditionPreviousDraw; ++position) {
+        const NumberSet &rejected =
+            breakdown.conditions[static_cast<std::size_t>(position)].rejected;
+        kept &= ~rejected;
+        for (int n = 0; n < 100; ++n)
+            if (rejected.test(static_cast<std::size_t>(n)))
+                rejecting[static_cast<std::size_t>(n)] |= std::uint32_t{1} << position;
+    }
+    const bool follows = entry.use == PreviousDraw::Use::Digits;
+    check.m_followsPreviousDraw = follows;
+
+    const int keptAlways = static_cast<int>(kept.count());
+    std::array<AfterDraw, 100> afterCase{};
+    if (follows)
+        afterCase = afterEveryCase(kept);
+
+    // Draws in time order, oldest first.
+    const int count = static_cast<int>(draws.draws.size());
+    auto drawAt = [&](int time) {
+        return order == DrawOrder::NewestLast ? time : count - 1 - time;
+    };
+
+    // Verdicts are kept newest first, as the report lists them; the walk goes oldest first.
+    check.m_verdicts.resize(static_cast<std::size_t>(count));
+    auto verdictAt = [&](int time) -> DrawVerdict & {
+        return check.m_verdicts[static_cast<std::size_t>(count - 1 - time)];
+    };
+    std::vector<double> chance;
+    chance.reserve(static_cast<std::size_t>(count));
+    long long previousDrawRemoved = 0;
+    for (int time = 0; time < count; ++time) {
+        DrawVerdict &verdict = verdictAt(time);
+        verdict.draw = drawAt(time);
+        const int number = draws.draws[static_cast<std::size_t>(verdict.draw)].number();
+        verdict.survivors = kept;
+        verdict.rejecting = rejecting[static_cast<std::size_t>(number)];
+        int keptNow = keptAlways;
+        if (follows) {
+            // The oldest draw has no draw before it in the list: listed, not counted.
+            if (time == 0) {
+                verdict.counted = false;
+                continue;
+            }
+            const AfterDraw &after = afterCase[static_cast<std::size_t>(
+                previousDrawCase(draws.draws[static_cast<std::size_t>(drawAt(time - 1))]))];
+            verdict.survivors = after.survivors;
+            keptNow = after.kept;
+            if (after.removed.test(static_cast<std::size_t>(number)))
+                verdict.rejecting |= std::uint32_t{1} << ConditionPreviousDraw;
+            previousDrawRemoved += after.removedCount;
+        }
+        ++check.m_checked;
+        check.m_keptTotal += keptNow;
+        chance.push_back(keptNow / 100.0);
+        if (verdict.hit()) {
+            ++check.m_hits;
+        } else {
+            const int by = std::popcount(verdict.rejecting);
+            ++check.m_missesRemovedBy[static_cast<std::size_t>(std::min(by, 3) - 1)];
+            for (std::uint32_t bits = verdict.rejecting; bits != 0; bits &= bits - 1)
+                ++check.m_conditions[static_cast<std::size_t>(std::countr_zero(bits))]
+                      .removedWinning;
+            if (by == 1)
+                ++check.m_conditions[static_cast<std::size_t>(std::countr_zero(verdict.rejecting))]
+                      .removedAlone;
+        }
+    }
+
+    for (int position = 0; position < conditionCount; ++position) {
+        ConditionRecord &record = check.m_conditions[static_cast<std::size_t>(position)];
+        if (position == ConditionPreviousDraw) {
+            record.active = follows;
+            record.shareRemoved =
+                check.m_checked ? double(previousDrawRemoved) / 100 / check.m_checked : 0.0;
+        } else {
+            record.active = breakdown.conditions[static_cast<std::size_t>(position)].active;
+            record.shareRemoved = breakdown.removedAlone(position) / 100.0;
+        }
+    }
+
+    // Streaks over the counted draws, oldest to newest.
+    int missStreak = 0;
+    for (int time = 0; time < count; ++time) {
+        const DrawVerdict &verdict = verdictAt(time);
+        if (!verdict.counted)
+            continue;
+        missStreak = verdict.hit() ? 0 : missStreak + 1;
+        check.m_longestMissStreak = std::max(check.m_longestMissStreak, missStreak);
+        Streak &current = check.m_currentStreak;
+        if (current.length > 0 && current.hits == verdict.hit()) {
+            ++current.length;
+        } else {
+            current.hits = verdict.hit();
+            current.length = 1;
+        }
+    }
+
+    check.m_expectedHits = static_cast<double>(check.m_keptTotal) / 100;
+    check.m_chance = atLeast(chance, check.m_hits, check.m_expectedHits);
+
+    return check;
+}
+
+} // namespace engine

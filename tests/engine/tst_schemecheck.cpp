@@ -1,0 +1,392 @@
+// SPDX-License-Identifier: MIT
+#include "engine/codepage.h"
+#include "engine/filterrun.h"
+#include "engine/schemecheck.h"
+#include "numbertext.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <random>
+
+using namespace engine;
+
+namespace {
+
+std::string gbk(const QString &text)
+{
+    return toCodePage(text.toStdU16String(), TextBox::Memo);
+}
+
+// The draws as "name|digits|line", one per draw, so a failure shows what was read.
+QStringList drawsText(const DrawList &list)
+{
+    QStringList texts;
+    for (const Draw &draw : list.draws)
+        texts << QString::fromStdU16String(fromCodePage(draw.name)) + u'|' +
+                     QString::fromStdString(draw.text()) + u'|' + QString::number(draw.line);
+    return texts;
+}
+
+// A tens-digit banker keeping 0-4 and, with `units`, a units-digit banker keeping 0-4: the
+// first keeps half the numbers, both a quarter.
+FilterInputs lowBankers(bool units)
+{
+    FilterInputs inputs;
+    inputs.group(Group::Decade).checked = {true, true, true, true, true};
+    if (units)
+        inputs.group(Group::Entries).checked = {true, true, true, true, true};
+    return inputs;
+}
+
+// The verdicts as "digits:kept:中" or "digits:kept:conditions" newest first, "-" for a draw
+// that is not counted.
+QString verdictsText(const SchemeCheck &check, const DrawList &list)
+{
+    QStringList texts;
+    for (const DrawVerdict &verdict : check.verdicts()) {
+        QString text = QString::fromStdString(list.draws[std::size_t(verdict.draw)].text());
+        if (!verdict.counted) {
+            texts << text + QStringLiteral(":-");
+            continue;
+        }
+        text += u':' + QString::number(verdict.kept()) + u':';
+        if (verdict.hit())
+            text += QStringLiteral("中");
+        for (int position = 0; position < conditionCount; ++position)
+            if (verdict.rejecting & (1u << position))
+                text += u'c' + QString::number(position);
+        texts << text;
+    }
+    return texts.join(u' ');
+}
+
+__extension__ using WholeNumber = __int128; // 100^18 fits
+
+// The chance of at least `hits` successes, with trial i succeeding with kept[i]/100, worked
+// out in whole numbers: every count's weight over 100^trials.
+double exactAtLeast(const std::vector<int> &kept, int hits)
+{
+    std::vector<WholeNumber> weight(kept.size() + 1, 0);
+    weight[0] = 1;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        for (std::size_t j = i + 1; j-- > 0;) {
+            weight[j + 1] += weight[j] * kept[i];
+            weight[j] *= 100 - kept[i];
+        }
+    WholeNumber total = 0;
+    WholeNumber atLeast = 0;
+    for (std::size_t j = 0; j < weight.size(); ++j) {
+        total += weight[j];
+        if (int(j) >= hits)
+            atLeast += weight[j];
+    }
+    return double(atLeast) / double(total);
+}
+
+FilterInputs randomScheme(std::mt19937 &random)
+{
+    FilterInputs inputs;
+    std::bernoulli_distribution sometimes(0.3);
+    std::uniform_int_distribution<int> digit(0, 9);
+    auto digits = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += char('0' + digit(random));
+        return text;
+    };
+    for (int g = 0; g < groupCount; ++g) {
+        if (!sometimes(random))
+            continue;
+        GroupInput &group = inputs.groups[std::size_t(g)];
+        group.checked.assign(std::size_t(groupItemCount(Group(g))), false);
+        for (std::size_t i = 0; i < group.checked.size(); ++i)
+            group.checked[i] = std::bernoulli_distribution(0.6)(random);
+        group.mode = sometimes(random) ? Switch::Exclude : Switch::Keep;
+    }
+    if (sometimes(random))
+        inputs.summation = digits(3);
+    if (sometimes(random))
+        inputs.oppositeDiff = {digits(2), Switch::Exclude};
+    if (sometimes(random))
+        inputs.junkB = digits(2) + "," + digits(2);
+    if (std::bernoulli_distribution(0.7)(random))
+        inputs.preHM = digits(5);
+    return inputs;
+}
+
+} // namespace
+
+class TestSchemeCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readDraws_data()
+    {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QStringList>("draws");
+        QTest::addColumn<int>("skipped");
+
+        QTest::newRow("results page line, digits spaced")
+            << "2026-12-16 第2026346期 1 2 3 4 5" << QStringList{"2026-12-16 第2026346期|12345|1"}
+            << 0;
+        QTest::newRow("issue then one run") << "346 12345" << QStringList{"346|12345|1"} << 0;
+        QTest::newRow("run then sum") << "12345 和值15" << QStringList{"|12345|1"} << 0;
+        QTest::newRow("commas") << "1,2,3,4,5" << QStringList{"|12345|1"} << 0;
+        QTest::newRow("date alone, issue alone, issue and sum")
+            << "2026-12-16\n第346期\n100期 11" << QStringList{} << 3;
+        QTest::newRow("full-width run") << "第9期 ０１２３４" << QStringList{"第9期|01234|1"} << 0;
+        QTest::newRow("full-width, spaced") << "７　８　９　０　１" << QStringList{"|78901|1"} << 0;
+        QTest::newRow("half- and full-width mixed in one run")
+            << "x 1２3４5" << QStringList{"x|12345|1"} << 0;
+        QTest::newRow("six one-digit runs: the last five")
+            << "1 2 3 4 5 6" << QStringList{"1|23456|1"} << 0;
+        QTest::newRow("two five-digit runs: the last")
+            << "12345 67890" << QStringList{"12345|67890|1"} << 0;
+        QTest::newRow("six-digit run is no draw") << "123456" << QStringList{} << 1;
+        QTest::newRow("four singles after a pair") << "12 3 4 5 6" << QStringList{} << 1;
+        QTest::newRow("blank lines passed over, CR LF, line numbers kept")
+            << "\r\n  \r\n第1期 11111\r\n\r\n第2期 22222\r\n"
+            << QStringList{"第1期|11111|3", "第2期|22222|5"} << 0;
+        QTest::newRow("a line of text is skipped") << "开奖号码\n00000\n--\n"
+                                                   << QStringList{"|00000|2"} << 2;
+        QTest::newRow("no line break at the end") << "98765" << QStringList{"|98765|1"} << 0;
+    }
+    void readDraws()
+    {
+        QFETCH(QString, memo);
+        QFETCH(QStringList, draws);
+        QFETCH(int, skipped);
+        const DrawList list = engine::readDraws(gbk(memo));
+        QCOMPARE(drawsText(list), draws);
+        QCOMPARE(list.skippedLines, skipped);
+    }
+
+    // The reader walks characters, not bytes: a lead byte followed by a digit is no Chinese
+    // character (trail bytes lie above the digits), so the digit still counts.
+    void readDrawsWalksCharacters()
+    {
+        const DrawList list = engine::readDraws(std::string("\xB5\xDA\x81") + "12345");
+        QCOMPARE(drawsText(list), QStringList{QStringLiteral("第\uFFFD|12345|1")});
+    }
+
+    void check_data()
+    {
+        QTest::addColumn<bool>("units");
+        QTest::addColumn<QString>("preHM");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<bool>("newestLast");
+        QTest::addColumn<QString>("verdicts");
+        QTest::addColumn<int>("hits");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<double>("chance");
+        QTest::addColumn<QList<int>>("missesBy");
+        QTest::addColumn<QString>("streaks");
+
+        // Half the numbers kept: two hits of three, chance of two or more is (3 + 1) / 8.
+        QTest::newRow("one banker") << false << ""
+                                    << "第5期 1 2 3 4 5\n第4期 99999\n第3期 00000" << false
+                                    << "12345:50:中 99999:50:c0 00000:50:中" << 2 << 1.5 << 0.5
+                                    << QList<int>{1, 0, 0} << "longest 1, now 1 hit";
+        // A quarter kept; the misses by one and by two conditions.
+        QTest::newRow("two bankers, newest first")
+            << true << ""
+            << "00044\n00045\n00099\n00054" << false
+            << "00044:25:中 00045:25:c1 00099:25:c0c1 00054:25:c0" << 1 << 1.0
+            << 1 - std::pow(0.75, 4) << QList<int>{2, 1, 0} << "longest 3, now 1 hit";
+        QTest::newRow("two bankers, newest last")
+            << true << ""
+            << "00054\n00099\n00045\n00044" << true
+            << "00044:25:中 00045:25:c1 00099:25:c0c1 00054:25:c0" << 1 << 1.0
+            << 1 - std::pow(0.75, 4) << QList<int>{2, 1, 0} << "longest 3, now 1 hit";
+        QTest::newRow("no hit") << true << ""
+                                << "99999\n88888" << false << "99999:25:c0c1 88888:25:c0c1" << 0
+                                << 0.5 << 1.0 << QList<int>{0, 2, 0} << "longest 2, now 2 miss";
+        QTest::newRow("every hit")
+            << true << ""
+            << "00000\n11111\n22222" << false << "00000:25:中 11111:25:中 22222:25:中" << 3 << 0.75
+            << 0.015625 << QList<int>{0, 0, 0} << "longest 0, now 3 hit";
+        QTest::newRow("one draw") << true << ""
+                                  << "00044" << false << "00044:25:中" << 1 << 0.25 << 0.25
+                                  << QList<int>{0, 0, 0} << "longest 0, now 1 hit";
+        // The previous draw moves: 11119 (19, sum tail 0) follows 00000, which removes sum
+        // tail 0; 55555 (55) follows 11119, which removes sum tails 3 and 1. The oldest draw
+        // has no draw before it and is not counted.
+        QTest::newRow("previous draw, newest first")
+            << false << "12345"
+            << "55555\n11119\n00000" << false << "55555:80:中 11119:90:c17 00000:-" << 1 << 1.7
+            << 1 - 0.1 * 0.2 << QList<int>{1, 0, 0} << "longest 1, now 1 hit";
+        QTest::newRow("previous draw, newest last")
+            << false << "12345"
+            << "00000\n11119\n55555" << true << "55555:80:中 11119:90:c17 00000:-" << 1 << 1.7
+            << 1 - 0.1 * 0.2 << QList<int>{1, 0, 0} << "longest 1, now 1 hit";
+        QTest::newRow("previous draw, one draw alone is not counted")
+            << false << "99999"
+            << "00000" << false << "00000:-" << 0 << 0.0 << 1.0 << QList<int>{0, 0, 0}
+            << "longest 0, now 0 miss";
+    }
+    void check()
+    {
+        QFETCH(bool, units);
+        QFETCH(QString, preHM);
+        QFETCH(QString, memo);
+        QFETCH(bool, newestLast);
+        QFETCH(QString, verdicts);
+        QFETCH(int, hits);
+        QFETCH(double, expected);
+        QFETCH(double, chance);
+        QFETCH(QList<int>, missesBy);
+        QFETCH(QString, streaks);
+
+        FilterInputs inputs = preHM.isEmpty() ? lowBankers(units) : FilterInputs{};
+        inputs.preHM = preHM.toStdString();
+        const DrawList list = engine::readDraws(gbk(memo));
+        const SchemeCheck check =
+            checkScheme(inputs, list, newestLast ? DrawOrder::NewestLast : DrawOrder::NewestFirst);
+
+        QVERIFY(!check.error());
+        QCOMPARE(verdictsText(check, list), verdicts);
+        QCOMPARE(check.hits(), hits);
+        QCOMPARE(check.misses(), check.checked() - hits);
+        QCOMPARE(check.expectedHits(), expected);
+        QVERIFY2(std::abs(check.chanceOfAtLeastAsManyHits().value() - chance) < 1e-12,
+                 qPrintable(QString::number(check.chanceOfAtLeastAsManyHits().value(), 'g', 17)));
+        QCOMPARE((QList<int>{check.missesRemovedBy(1), check.missesRemovedBy(2),
+                             check.missesRemovedBy(3)}),
+                 missesBy);
+        const Streak now = check.currentStreak();
+        QCOMPARE(QStringLiteral("longest %1, now %2 %3")
+                     .arg(check.longestMissStreak())
+                     .arg(now.length)
+                     .arg(now.hits ? "hit" : "miss"),
+                 streaks);
+    }
+
+    // Which condition threw the winning number away, alone or with others, beside what
+    // share of the numbers it removes.
+    void conditionRecords()
+    {
+        FilterInputs inputs = lowBankers(true);
+        inputs.preHM = "12345";
+        // In time order: 00054 (not counted); 00044 after it (sum tail 9, first 0: tails 9
+        // and 0 go, 44 with tail 8 is kept); 00099 after 00044 (tails 8 and 0 go: 99 with tail
+        // 8 goes by both bankers and the previous draw); 00045 after 00099 (tails 8 and 0 go:
+        // 45 with tail 9 goes by the units banker alone). Of the quarter both bankers keep,
+        // tail 0 takes 00, tail 8 takes 44 and tail 9 none.
+        const DrawList list = engine::readDraws("00045\n00099\n00044\n00054\n");
+        const SchemeCheck check = checkScheme(inputs, list, DrawOrder::NewestFirst);
+        QCOMPARE(verdictsText(check, list),
+                 QStringLiteral("00045:23:c1 00099:23:c0c1c17 00044:24:中 00054:-"));
+        QCOMPARE(check.checked(), 3);
+        QCOMPARE(check.missesRemovedBy(1), 1);
+        QCOMPARE(check.missesRemovedBy(3), 1);
+
+        struct Expected
+        {
+            int position;
+            int removedWinning;
+            int removedAlone;
+            double share;
+        };
+        const Expected expected[] = {
+            {int(Group::Decade), 1, 0, 0.5},
+            {int(Group::Entries), 2, 1, 0.5},
+            {ConditionPreviousDraw, 1, 0, 0.2},
+        };
+        for (const Expected &e : expected) {
+            const ConditionRecord &record = check.condition(e.position);
+            QVERIFY(record.active);
+            QCOMPARE(record.removedWinning, e.removedWinning);
+            QCOMPARE(record.removedAlone, e.removedAlone);
+            QCOMPARE(record.shareRemoved, e.share);
+        }
+        QVERIFY(!check.condition(int(Group::Sum)).active);
+        QCOMPARE(check.averageKept(), 70.0 / 3);
+    }
+
+    void conversionError()
+    {
+        FilterInputs inputs = lowBankers(false);
+        inputs.preHM = "1234";
+        const SchemeCheck check =
+            checkScheme(inputs, engine::readDraws("12345\n"), DrawOrder::NewestFirst);
+        QVERIFY(check.error());
+        QCOMPARE(check.error()->message(), std::string("'' is not a valid integer value"));
+        QVERIFY(check.verdicts().empty());
+    }
+
+    // Each draw's survivors are what a run gives with the draw before it entered as the
+    // previous draw, over random schemes and histories; and the chance figure is the one
+    // that whole-number arithmetic gives.
+    void agreesWithTheFilterRun()
+    {
+        std::mt19937 random(20261217);
+        std::uniform_int_distribution<int> digit(0, 9);
+        for (int round = 0; round < 200; ++round) {
+            const FilterInputs inputs = randomScheme(random);
+            std::string memo;
+            const int drawCount = 1 + round % 15;
+            for (int i = 0; i < drawCount; ++i) {
+                for (int d = 0; d < 5; ++d)
+                    memo += char('0' + digit(random));
+                memo += '\n';
+            }
+            const DrawList list = engine::readDraws(memo);
+            const DrawOrder order = round % 2 ? DrawOrder::NewestLast : DrawOrder::NewestFirst;
+            const SchemeCheck check = checkScheme(inputs, list, order);
+            const bool follows = check.followsPreviousDraw();
+
+            std::vector<int> kept;
+            const auto &verdicts = check.verdicts();
+            for (std::size_t v = 0; v < verdicts.size(); ++v) {
+                const DrawVerdict &verdict = verdicts[v];
+                if (!verdict.counted) {
+                    QVERIFY(follows);
+                    QCOMPARE(v, verdicts.size() - 1);
+                    continue;
+                }
+                FilterInputs asRun = inputs;
+                if (follows)
+                    asRun.preHM = list.draws[std::size_t(verdicts[v + 1].draw)].text();
+                const FilterResult run = runFilter(asRun);
+                std::vector<int> survivors;
+                for (int n = 0; n < 100; ++n)
+                    if (verdict.survivors.test(std::size_t(n)))
+                        survivors.push_back(n);
+                QCOMPARE(numbersText(survivors), numbersText(run.survivors));
+                const int number = list.draws[std::size_t(verdict.draw)].number();
+                QCOMPARE(verdict.hit(), verdict.survivors.test(std::size_t(number)));
+                kept.push_back(verdict.kept());
+            }
+            const double exact = exactAtLeast(kept, check.hits());
+            const double figure = check.chanceOfAtLeastAsManyHits().value();
+            QVERIFY2(std::abs(figure - exact) <= 1e-12 * exact,
+                     qPrintable(QStringLiteral("round %1: %2 against %3")
+                                    .arg(round)
+                                    .arg(figure, 0, 'g', 17)
+                                    .arg(exact, 0, 'g', 17)));
+        }
+    }
+
+    // A scheme that kept a quarter of the numbers and hit 1,200 draws in a row: a chance of
+    // 4^-1200, far below what a double holds, still comes out with its digits.
+    void chanceBelowADouble()
+    {
+        std::string memo;
+        for (int i = 0; i < 1200; ++i)
+            memo += "00000\n";
+        const SchemeCheck check =
+            checkScheme(lowBankers(true), engine::readDraws(memo), DrawOrder::NewestFirst);
+        QCOMPARE(check.hits(), 1200);
+        const double log10Chance = -2400 * std::log10(2.0);
+        const Probability &chance = check.chanceOfAtLeastAsManyHits();
+        QCOMPARE(chance.exponent10, int(std::floor(log10Chance)));
+        QVERIFY(std::abs(chance.mantissa - std::pow(10.0, log10Chance - std::floor(log10Chance))) <
+                1e-9);
+        QCOMPARE(chance.value(), 0.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSchemeCheck)
+#include "tst_schemecheck.moc"
