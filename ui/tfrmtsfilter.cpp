@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -100,6 +101,7 @@ const ClickHandlerRow menuHandlers[] = {
     {"mnuCopyToA", &TFrmTSFilter::mnuCopyToAClick},
     {"mnuCopyToB", &TFrmTSFilter::mnuCopyToBClick},
     {"mnuCopyScheme", &TFrmTSFilter::mnuCopySchemeClick},
+    {"mnuPasteScheme", &TFrmTSFilter::mnuPasteSchemeClick},
 };
 
 // A message box is as wide as its text, and a short message leaves too little room for the
@@ -267,6 +269,47 @@ void TFrmTSFilter::showConversionError(const engine::ConversionError &error)
     QMessageBox box(QMessageBox::Critical, applicationTitle(), fromCodePage(error.message()),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("msgError"));
+    keepCaptionWhole(box);
+    box.exec();
+}
+
+// The inverse of filterInputs: every condition's controls set to what the inputs hold.
+void TFrmTSFilter::showInputs(const engine::FilterInputs &inputs)
+{
+    const auto setMode = [this](const QString &switchName, engine::Switch mode) {
+        control<RadioGroup>(switchName)->select(static_cast<int>(mode));
+    };
+    const auto setText = [this](const char *name, const std::string &text) {
+        QWidget *box = control<QWidget>(name);
+        if (auto *memo = qobject_cast<Memo *>(box))
+            memo->setPlainText(fromCodePage(text));
+        else
+            qobject_cast<QLineEdit *>(box)->setText(fromCodePage(text));
+    };
+    for (const tables::ConditionGroup &row : tables::conditionGroups) {
+        auto *group = control<CheckGroup>(tables::checkGroupName(row.group));
+        const std::vector<bool> &checked = inputs.group(row.group).checked;
+        for (int i = 0; i < group->count(); ++i)
+            group->setChecked(i, i < static_cast<int>(checked.size()) &&
+                                     checked[static_cast<std::size_t>(i)]);
+        setMode(tables::switchName(row.group), inputs.group(row.group).mode);
+    }
+    setText("edtSummation", inputs.summation);
+    setText("edtDifference", inputs.difference);
+    setMode(QStringLiteral("rgSummationDifference"), inputs.summationDifferenceMode);
+    setText("edtOppositeSum", inputs.oppositeSum.text);
+    setMode(QStringLiteral("rgOppositeSum"), inputs.oppositeSum.mode);
+    setText("edtOppositeDiff", inputs.oppositeDiff.text);
+    setMode(QStringLiteral("rgOppositeDiff"), inputs.oppositeDiff.mode);
+    setText("edtJunkA", inputs.junkA);
+    setText("edtJunkB", inputs.junkB);
+    setText("edtPreHM", inputs.preHM);
+}
+
+void TFrmTSFilter::showSchemeMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, applicationTitle(), text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("msgScheme"));
     keepCaptionWhole(box);
     box.exec();
 }
@@ -541,4 +584,32 @@ void TFrmTSFilter::mnuCopySchemeClick()
         return;
     }
     QGuiApplication::clipboard()->setText(schemeText(inputs, result));
+}
+
+// A scheme means exactly its conditions: every condition tab is cleared as its "全清" clears it,
+// and the previous draw emptied, before the scheme's conditions are set; the bases stay. The run
+// is then held against the numbers the text lists, which an edit or a cut may have changed.
+void TFrmTSFilter::mnuPasteSchemeClick()
+{
+    const SchemeReading reading = readScheme(QGuiApplication::clipboard()->text());
+    if (reading.error) {
+        showSchemeMessage(schemeErrorMessage(*reading.error));
+        return;
+    }
+    const Scheme &scheme = reading.scheme;
+    // The condition tabs come first among the clears; any other tab keeps its contents.
+    for (int tab = 0; tab <= static_cast<int>(tables::ClearTab::Junk); ++tab)
+        runClear(tables::ClearTab(tab));
+    showInputs(scheme.inputs);
+    const engine::FilterResult result = engine::runFilter(filterInputs());
+    showFilterResult(result);
+    if (result.error)
+        return;
+    const int given = static_cast<int>(result.survivors.size());
+    const bool agrees = result.survivors == scheme.numbers && scheme.count.value_or(given) == given;
+    control<QLabel>("RzStatusPane1")
+        ->setText(agrees ? tables::schemeAgreesText(given) : tables::schemeDiffersText());
+    if (!agrees)
+        showSchemeMessage(
+            tables::schemeDiffersMessage(given, static_cast<int>(scheme.numbers.size())));
 }

@@ -74,6 +74,7 @@ public slots:
     void mnuCopyToAClick();
     void mnuCopyToBClick();
     void mnuCopySchemeClick();
+    void mnuPasteSchemeClick();
 
     void cgSumJOChange(int index, bool checked);
     void cgSumRouteChange(int index, bool checked);
@@ -163,6 +164,8 @@ private:
     void showFilterResult(const engine::FilterResult &result);
     void showConversionError(const engine::ConversionError &error);
     void showResult(const std::vector<int> &numbers, const QString &explanation);
+    void showInputs(const engine::FilterInputs &inputs);
+    void showSchemeMessage(const QString &text);
     void applyQuickSelect(const QString &groupName, int index, bool checked);
     void runClear(tables::ClearTab tab);
     void selectAll(const QString &valueGroupName);

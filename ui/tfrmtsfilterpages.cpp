@@ -493,6 +493,7 @@ void TFrmTSFilter::createStatusBar()
     auto *pane = new QLabel(tables::statusText(), bar);
     pane->setObjectName(QStringLiteral("RzStatusPane1"));
     pane->setIndent(3);
+    addControl(pane);
     bar->addPane(pane);
 
     auto *clock = new ClockPane(bar);

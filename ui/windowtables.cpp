@@ -280,12 +280,14 @@ QStringList baseOperationCaptions()
             QStringLiteral("A排除B"), QStringLiteral("B排除A")};
 }
 
-const std::array<CopyAction, 4> copyActions{{
+const std::array<CopyAction, 5> copyActions{{
     {"mnuCopyTo", "复制"},
     {"mnuCopyToA", "复制到大底A"},
     {"mnuCopyToB", "复制到大底B"},
     // The scheme copies more than the result, so it stands apart from the result's commands.
     {"mnuCopyScheme", "复制方案", true},
+    // Its counterpart: a scheme copied out of a chat sets every condition.
+    {"mnuPasteScheme", "粘贴方案"},
 }};
 
 QString schemeHeading()
@@ -296,6 +298,24 @@ QString schemeHeading()
 QString nothingActiveText()
 {
     return QStringLiteral("没有起作用的条件，100 注全部保留");
+}
+
+QString schemeAgreesText(int count)
+{
+    return QStringLiteral("已粘贴方案：缩出 %1 注，与方案相符").arg(count);
+}
+
+QString schemeDiffersText()
+{
+    return QStringLiteral("已粘贴方案：缩出的号码与方案不符");
+}
+
+QString schemeDiffersMessage(int given, int listed)
+{
+    return QStringLiteral("条件已按方案设好，但缩水得 %1 注，方案文字列出 %2 注，号码对不上："
+                          "方案可能被改过，或没有复制完整。")
+        .arg(given)
+        .arg(listed);
 }
 
 int itemCount(const QString &checkGroup)

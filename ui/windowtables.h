@@ -147,12 +147,19 @@ struct CopyAction
     bool separatorAbove = false; ///< set apart from the commands above it by a line
 };
 /// The copy menu, top to bottom.
-extern const std::array<CopyAction, 4> copyActions;
+extern const std::array<CopyAction, 5> copyActions;
 
 /// Returns the heading line of a shared scheme.
 QString schemeHeading();
 /// Returns the line that says no condition is active, so all 100 numbers stay.
 QString nothingActiveText();
+/// Returns the status bar's text after a pasted scheme gave the `count` numbers it lists.
+QString schemeAgreesText(int count);
+/// Returns the status bar's text after a pasted scheme gave other numbers than it lists.
+QString schemeDiffersText();
+/// Returns the message that a pasted scheme's conditions give `given` numbers where its text
+/// lists `listed` (or the same count of other numbers).
+QString schemeDiffersMessage(int given, int listed);
 
 /// Returns the number of items of a check group, by its object name; 0 for no such group.
 int itemCount(const QString &checkGroup);

@@ -155,8 +155,9 @@ def main():
         menu = wait_for(lambda: popups[-1] if popups else None, "the copy menu")
         check(menu.name == "复制", f"popup menu {menu.name!r} shows")
         items = children(menu, "menu item")
-        check([c.name for c in items] == ["复制", "复制到大底A", "复制到大底B", "复制方案"],
-              "copy menu lists its four commands")
+        check([c.name for c in items]
+              == ["复制", "复制到大底A", "复制到大底B", "复制方案", "粘贴方案"],
+              "copy menu lists its five commands")
         menu_item = items[1]
         press(menu_item)
         base_a = control("text", "大底A")

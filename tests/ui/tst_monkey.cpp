@@ -4,6 +4,9 @@
 // the engine run on the controls' own values as they stood when the button went down, and so is
 // the scheme that "复制方案" copies, on the values as they stood when the menu closed; the
 // clear, select-all and copy commands are held against the window as it stood before them.
+// "粘贴方案" gets schemes copied earlier, the same damaged as a chat damages them, cut off,
+// edited and made up: a rejected one must change nothing, an accepted one must set the
+// conditions it reads, clear the rest, and copy again as the scheme it came from.
 //   VARNOK_MONKEY_SEED        the seed (printed at the start of every run)
 //   VARNOK_MONKEY_EVENTS      how many events
 //   VARNOK_MONKEY_LONG_PASTE  the longest run of digits a paste may carry, in characters
@@ -16,6 +19,7 @@
 #include "ui/codepage.h"
 #include "ui/countexplanation.h"
 #include "ui/radiogroup.h"
+#include "ui/schemetext.h"
 #include "ui/startup.h"
 #include "ui/tfrmtsfilter.h"
 #include "ui/windowtables.h"
@@ -25,6 +29,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
@@ -298,6 +303,132 @@ QString shown(const QString &text, int limit = 40)
     return u'"' + out + u'"';
 }
 
+// ---- shared schemes as chats pass them on, and made up ----
+
+bool isNumbersLine(const QString &line)
+{
+    if (line.isEmpty())
+        return false;
+    for (const QChar c : line) {
+        if (c != u' ' && !(c >= u'0' && c <= u'9'))
+            return false;
+    }
+    return true;
+}
+
+// What a chat does to a scheme without changing what it means: the sender's name and the time
+// before it and talk after it, blank lines, outer blanks, full-width and doubled blanks,
+// half-width colons, CR LF or CR line ends, and the numbers' line breaks lost.
+QString chatDamage(Random &random, const QString &scheme)
+{
+    QStringList lines = scheme.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    if (random.chance(40)) {
+        qsizetype first = 1;
+        while (first < lines.size() && !isNumbersLine(lines.at(first)))
+            ++first;
+        // The count line is the last; at times it loses its break too.
+        const qsizetype end = random.chance(30) ? lines.size() : lines.size() - 1;
+        if (first < end) {
+            const QString joined = lines.mid(first, end - first)
+                                       .join(random.chance(50) ? QStringLiteral(" ") : QString());
+            lines.remove(first, end - first);
+            lines.insert(first, joined);
+        }
+    }
+    static const QStringList innerBlanks{QStringLiteral("  "), QStringLiteral("\u3000"),
+                                         QStringLiteral("\t"), QStringLiteral("\u00A0")};
+    QStringList damaged;
+    if (random.chance(60))
+        damaged << QStringLiteral("张三 2026/12/17 12:01:05") << QString();
+    for (QString line : std::as_const(lines)) {
+        if (random.chance(30))
+            line.replace(u'：', u':');
+        if (random.chance(30))
+            line.replace(u' ', random.pick(innerBlanks));
+        if (random.chance(20))
+            line = random.pick(blanks) + line + random.pick(blanks);
+        damaged << line;
+        if (random.chance(15))
+            damaged << QString();
+    }
+    if (random.chance(50))
+        damaged << QStringLiteral("李四：好，今晚试试");
+    static const QStringList lineEnds{QStringLiteral("\n"), QStringLiteral("\r\n"),
+                                      QStringLiteral("\r")};
+    const QString lineEnd = random.pick(lineEnds);
+    return damaged.join(lineEnd) + (random.chance(50) ? lineEnd : QString());
+}
+
+// One line of a made-up scheme: a condition line of real or made-up names, captions, mode words
+// and entries, numbers, a count line, the line of no condition, or anything at all.
+QString madeUpLine(Random &random)
+{
+    switch (random.below(8)) {
+    case 0:
+        return numberList(random);
+    case 1:
+        return QStringLiteral("本次投注：后二 %1注").arg(random.below(101));
+    case 2:
+        return hostileText(random);
+    case 3:
+        return tables::nothingActiveText();
+    default:
+        break;
+    }
+    const int position = random.below(engine::conditionCount);
+    QString line =
+        random.chance(5)
+            ? QStringLiteral("对码积")
+            : QString::fromUtf8(tables::conditionNames[static_cast<std::size_t>(position)]);
+    line += random.chance(85) ? QStringLiteral("：") : QStringLiteral(":");
+    if (random.chance(90))
+        line += random.pick(tables::keepExcludeCaptions());
+    static const QStringList entries{QStringLiteral("无"),       QStringLiteral("和 24"),
+                                     QStringLiteral("差 6"),     QStringLiteral("，"),
+                                     QStringLiteral("和 13579"), QStringLiteral("差")};
+    for (int i = random.between(0, 4); i > 0; --i) {
+        line += u' ';
+        switch (random.below(6)) {
+        case 0:
+        case 1: {
+            const engine::Group group = position < engine::groupCount && random.chance(80)
+                                            ? engine::Group(position)
+                                            : engine::Group(random.below(engine::groupCount));
+            line += random.pick(tables::itemCaptions(group));
+            break;
+        }
+        case 2:
+            line += digits(random, random.between(1, 10));
+            break;
+        case 3:
+            line += random.pick(entries);
+            break;
+        case 4:
+            line += QStringLiteral("%1").arg(random.below(100), 2, 10, QLatin1Char('0'));
+            break;
+        default:
+            line += random.pick(chineseWords);
+            break;
+        }
+    }
+    return line;
+}
+
+QString madeUpScheme(Random &random)
+{
+    QStringList lines;
+    const int heading = random.below(20);
+    if (heading > 1)
+        lines << tables::schemeHeading();
+    else if (heading == 1)
+        lines << tables::schemeHeading() + QStringLiteral("（第二版）");
+    for (int i = random.between(0, 6); i > 0; --i)
+        lines << madeUpLine(random);
+    return lines.join(random.chance(50) ? QStringLiteral("\n") : QStringLiteral("\r\n"));
+}
+
 // ---- what the monkey compares ----
 
 // The check groups a filter run reads, with their switches, in the engine's group order.
@@ -430,6 +561,9 @@ private:
     void focusTextBox();
     void retype();
     void actInPopup(QWidget *popup);
+    void pasteScheme();
+    void stageScheme();
+    void clickMenuItem(QMenu *menu, QAction *item, QPoint at);
 
     // How events reach the window.
     void bringToFront(QWidget *widget);
@@ -447,6 +581,8 @@ private:
     void buttonClicked(QPushButton *button);
     void copyTriggered(QAction *action);
     void checkScheme();
+    void checkPaste();
+    void rememberScheme(const QString &scheme);
     void checkFilterRun(const Snapshot &before, const engine::FilterInputs &inputs);
     void checkBaseOperation(const Snapshot &before, const BaseInputs &inputs);
     void checkCommand(QPushButton *button, const Snapshot &before);
@@ -490,8 +626,22 @@ private:
         Snapshot before;
         engine::FilterInputs inputs;
         QString clipboard;
+        QString status;
     };
     std::optional<MenuChoice> m_menuChoice;
+    // Schemes copied so far, to paste into the window once it has moved on.
+    QStringList m_schemes;
+    // The scheme last put on the clipboard, and the scheme it must copy again as when it means
+    // the same (empty when it was cut off, edited or made up).
+    struct StagedScheme
+    {
+        QString text;
+        QString source;
+    };
+    std::optional<StagedScheme> m_staged;
+    QLabel *m_status = nullptr;
+    QPushButton *m_copyButton = nullptr;
+    QAction *m_pasteAction = nullptr;
     QString m_expectedResult;
     QString m_expectedCount;
     QString m_expectedExplanation;
@@ -545,8 +695,12 @@ Monkey::Monkey(TFrmTSFilter *window, const Settings &settings)
     m_baseA = m_memos.value(QStringLiteral("edtFundusA"));
     m_baseB = m_memos.value(QStringLiteral("edtFundusB"));
     m_operation = m_switches.value(QStringLiteral("rgFundusJoinAnd"));
+    m_status = window->findChild<QLabel *>(QStringLiteral("RzStatusPane1"));
+    m_copyButton = window->findChild<QPushButton *>(QStringLiteral("btnCopy"));
+    m_pasteAction = window->findChild<QAction *>(QStringLiteral("mnuPasteScheme"));
     if (!m_tabs || !m_result || !m_resultCount || !m_baseA || !m_baseB || !m_operation ||
-        m_checkGroups.size() != 35 || m_switches.size() != 17 || m_memos.size() != 5)
+        !m_status || !m_copyButton || !m_pasteAction || m_checkGroups.size() != 35 ||
+        m_switches.size() != 17 || m_memos.size() != 5)
         qFatal("the window lacks controls the monkey needs");
 
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
@@ -565,13 +719,16 @@ Monkey::Monkey(TFrmTSFilter *window, const Settings &settings)
             connect(action, &QAction::triggered, this, [this, action] { copyTriggered(action); });
         else if (action->objectName() == u"mnuCopyScheme")
             connect(action, &QAction::triggered, this, &Monkey::checkScheme);
+        else if (action->objectName() == u"mnuPasteScheme")
+            connect(action, &QAction::triggered, this, &Monkey::checkPaste);
     }
     // The menu hides before the command it chose runs.
     auto *copyMenu = window->findChild<QMenu *>(QStringLiteral("mnuCopy"));
     if (!copyMenu)
         qFatal("the window lacks its copy menu");
     connect(copyMenu, &QMenu::aboutToHide, this, [this] {
-        m_menuChoice = MenuChoice{snapshot(), filterInputs(), QGuiApplication::clipboard()->text()};
+        m_menuChoice = MenuChoice{snapshot(), filterInputs(), QGuiApplication::clipboard()->text(),
+                                  m_status->text()};
         m_boxes.clear();
     });
     qApp->installEventFilter(this);
@@ -667,7 +824,7 @@ void Monkey::step()
         {5, &Monkey::clickTab},         {8, &Monkey::clickAnywhere}, {1, &Monkey::rightClick},
         {1, &Monkey::turnWheel},        {14, &Monkey::pressKey},     {7, &Monkey::typeAscii},
         {3, &Monkey::typeChinese},      {6, &Monkey::paste},         {6, &Monkey::focusTextBox},
-        {6, &Monkey::retype},
+        {6, &Monkey::retype},           {3, &Monkey::pasteScheme},
     };
     int total = 0;
     for (const Kind &kind : kinds)
@@ -987,6 +1144,86 @@ void Monkey::retype()
     }
 }
 
+// Clicks a menu item as a hand does, the pointer moving onto it first: Qt 6.8's menus close on a
+// press where the pointer has not moved since they opened, and trigger on the release only the
+// item they show as the one under the pointer, which a late enter or leave can take back; so
+// the pointer moves on until the item holds. A separator never does, and is clicked as it is.
+void Monkey::clickMenuItem(QMenu *menu, QAction *item, QPoint at)
+{
+    if (!item->isSeparator() && item->isEnabled()) {
+        const bool held = QTest::qWaitFor(
+            [&] {
+                for (int step = 8; step >= 0; --step)
+                    QTest::mouseMove(menu->windowHandle(), at - QPoint(step, 0));
+                return menu->activeAction() == item;
+            },
+            1000);
+        if (!held)
+            ++m_counts[QStringLiteral("menu items not taken as active")];
+    }
+    click(menu, at);
+}
+
+void Monkey::rememberScheme(const QString &scheme)
+{
+    if (m_schemes.contains(scheme))
+        return;
+    if (m_schemes.size() >= 30)
+        m_schemes.removeFirst();
+    m_schemes << scheme;
+}
+
+// Puts a scheme on the clipboard: one copied earlier, as it was or as a chat passes it on (the
+// scheme of the controls as they stand joins them first), or one cut off, edited or made up.
+void Monkey::stageScheme()
+{
+    const engine::FilterInputs inputs = filterInputs();
+    const engine::FilterResult result = engine::runFilter(inputs);
+    if (!result.error)
+        rememberScheme(schemeText(inputs, result));
+    const int roll = m_random.below(20);
+    StagedScheme staged;
+    QString kind;
+    if (m_schemes.isEmpty() || roll >= 16) {
+        staged.text = madeUpScheme(m_random);
+        kind = QStringLiteral("made up");
+    } else {
+        const QString scheme = m_random.pick(m_schemes);
+        if (roll < 6) {
+            staged = {scheme, scheme};
+            kind = QStringLiteral("as copied");
+        } else if (roll < 12) {
+            staged = {chatDamage(m_random, scheme), scheme};
+            kind = QStringLiteral("through a chat");
+        } else if (roll < 14) {
+            staged.text = scheme.left(m_random.between(0, static_cast<int>(scheme.size())));
+            kind = QStringLiteral("cut off");
+        } else {
+            static const QString replacements =
+                QStringLiteral("0123456789 \n：保留排除无大小和差，本次后二缩水方案");
+            staged.text = scheme;
+            staged.text[m_random.below(static_cast<int>(scheme.size()))] =
+                replacements.at(m_random.below(static_cast<int>(replacements.size())));
+            kind = QStringLiteral("edited");
+        }
+    }
+    log(QStringLiteral("clipboard: a scheme %1 %2").arg(kind, shown(staged.text, 80)));
+    ++m_counts[QStringLiteral("schemes staged ") + kind];
+    QGuiApplication::clipboard()->setText(staged.text);
+    m_staged = std::move(staged);
+}
+
+// A scheme on the clipboard, then "粘贴方案" from the copy menu.
+void Monkey::pasteScheme()
+{
+    stageScheme();
+    click(m_copyButton, m_random.pointIn(m_copyButton->rect()));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu || !menu->actions().contains(m_pasteAction))
+        return;
+    clickMenuItem(menu, m_pasteAction, m_random.pointIn(menu->actionGeometry(m_pasteAction)));
+}
+
 void Monkey::focusTextBox()
 {
     QWidget *box = m_random.pick(m_textBoxes);
@@ -999,9 +1236,10 @@ void Monkey::actInPopup(QWidget *popup)
     auto *menu = qobject_cast<QMenu *>(popup);
     const int roll = m_random.below(10);
     if (menu && roll < 5 && !menu->actions().isEmpty()) {
-        const QRect item = menu->actionGeometry(m_random.pick(menu->actions()));
+        QAction *action = m_random.pick(menu->actions());
+        const QRect item = menu->actionGeometry(action);
         if (!item.isEmpty()) {
-            click(menu, m_random.pointIn(item));
+            clickMenuItem(menu, action, m_random.pointIn(item));
             return;
         }
     }
@@ -1267,6 +1505,7 @@ void Monkey::checkScheme()
                  textDifference(choice.clipboard, copied));
     } else {
         ++m_counts[QStringLiteral("scheme copies")];
+        rememberScheme(copied);
         const QString numbers =
             fromCodePage(engine::resultText(result.survivors)) +
             fromCodePage(engine::countLine(static_cast<int>(result.survivors.size()))) + u'\n';
@@ -1296,6 +1535,140 @@ void Monkey::checkScheme()
                       m_boxes.isEmpty() ? QStringLiteral("no box") : m_boxes.join(u';')));
     m_boxes.clear();
     compare(choice.before, QStringLiteral("复制方案"));
+}
+
+// The box a scheme shows: what keeps it out, or that its numbers differ from its text's.
+QString schemeBox(const QString &text)
+{
+    return QStringLiteral("%1|%2|%3")
+        .arg(messageBoxTitle)
+        .arg(static_cast<int>(QMessageBox::Warning))
+        .arg(text);
+}
+
+// Runs after the window's own handler. A scheme the reader rejects shows its box and changes
+// nothing. One it takes in leaves every condition tab as its clear does, then the scheme's
+// conditions set, the previous draw as the scheme has it, and the run's result; a box when the
+// numbers differ from the text's. Copied again it reads back to itself, and a scheme that a
+// chat only damaged copies again as it was written.
+void Monkey::checkPaste()
+{
+    if (!m_menuChoice) {
+        fail(QStringLiteral("粘贴方案 ran without the menu closing first"));
+        return;
+    }
+    const MenuChoice choice = std::move(*m_menuChoice);
+    m_menuChoice.reset();
+    QString source;
+    if (m_staged && m_staged->text == choice.clipboard)
+        source = m_staged->source;
+    m_staged.reset();
+    const SchemeReading reading = readScheme(choice.clipboard);
+    QStringList boxes;
+    if (reading.error) {
+        ++m_counts[QStringLiteral("scheme pastes rejected")];
+        if (!source.isEmpty())
+            fail(QStringLiteral("粘贴方案 rejected a scheme as a chat passes it on: ") +
+                 schemeErrorMessage(*reading.error));
+        boxes << schemeBox(schemeErrorMessage(*reading.error));
+        if (m_status->text() != choice.status)
+            fail(QStringLiteral("粘贴方案 rejected, yet the status bar changed: ") +
+                 m_status->text());
+        if (m_boxes != boxes)
+            fail(QStringLiteral("粘贴方案: expected %1, the window showed %2")
+                     .arg(boxes.join(u';'),
+                          m_boxes.isEmpty() ? QStringLiteral("no box") : m_boxes.join(u';')));
+        m_boxes.clear();
+        compare(choice.before, QStringLiteral("粘贴方案 (rejected)"));
+        return;
+    }
+
+    const engine::FilterInputs &inputs = reading.scheme.inputs;
+    const engine::FilterResult result = engine::runFilter(inputs);
+    if (result.error) {
+        fail(QStringLiteral("粘贴方案: a scheme's previous draw ended the run"));
+        return;
+    }
+    ++m_counts[QStringLiteral("scheme pastes")];
+    Snapshot expected = choice.before;
+    for (int page = 0; page <= 7; ++page)
+        clearPage(expected, page);
+    for (const ConditionGroup &row : conditionGroups) {
+        const QString name = QString::fromUtf8(row.checkGroup);
+        const std::vector<bool> &checked = inputs.group(row.group).checked;
+        QList<bool> states(expected.groups.value(name).size(), false);
+        for (qsizetype i = 0; i < states.size() && i < static_cast<qsizetype>(checked.size()); ++i)
+            states[i] = checked[static_cast<std::size_t>(i)];
+        expected.groups[name] = states;
+        expected.switches[QString::fromUtf8(row.keepSwitch)] =
+            static_cast<int>(inputs.group(row.group).mode);
+    }
+    const auto setText = [&expected](const char *name, const std::string &text) {
+        expected.texts[QString::fromUtf8(name)] = fromCodePage(text);
+    };
+    setText("edtSummation", result.summation ? *result.summation : inputs.summation);
+    setText("edtDifference", result.difference ? *result.difference : inputs.difference);
+    setText("edtOppositeSum", inputs.oppositeSum.text);
+    setText("edtOppositeDiff", inputs.oppositeDiff.text);
+    setText("edtJunkA", inputs.junkA);
+    setText("edtJunkB", inputs.junkB);
+    setText("edtPreHM", inputs.preHM);
+    expected.switches[QStringLiteral("rgSummationDifference")] =
+        static_cast<int>(inputs.summationDifferenceMode);
+    expected.switches[QStringLiteral("rgOppositeSum")] = static_cast<int>(inputs.oppositeSum.mode);
+    expected.switches[QStringLiteral("rgOppositeDiff")] =
+        static_cast<int>(inputs.oppositeDiff.mode);
+    const int given = static_cast<int>(result.survivors.size());
+    m_expectedResult = fromCodePage(engine::resultText(result.survivors));
+    m_expectedCount = fromCodePage(engine::countLine(given));
+    m_expectedExplanation = filterExplanation(result.breakdown);
+    expected.texts[QStringLiteral("edtResult")] = m_expectedResult;
+    expected.texts[QStringLiteral("edtResultCount")] = m_expectedCount;
+    expected.texts[countToolTip] = m_expectedExplanation;
+    compare(expected, QStringLiteral("粘贴方案"));
+
+    const bool agrees =
+        result.survivors == reading.scheme.numbers && reading.scheme.count.value_or(given) == given;
+    if (agrees) {
+        ++m_counts[QStringLiteral("scheme pastes agreeing with their numbers")];
+    } else {
+        boxes << schemeBox(
+            tables::schemeDiffersMessage(given, static_cast<int>(reading.scheme.numbers.size())));
+        if (!source.isEmpty())
+            fail(QStringLiteral("粘贴方案: a scheme as a chat passes it on gave other numbers"));
+    }
+    const QString status = agrees ? tables::schemeAgreesText(given) : tables::schemeDiffersText();
+    if (m_status->text() != status)
+        fail(QStringLiteral("粘贴方案: status bar %1, expected %2").arg(m_status->text(), status));
+    if (m_boxes != boxes)
+        fail(QStringLiteral("粘贴方案: expected %1, the window showed %2")
+                 .arg(boxes.isEmpty() ? QStringLiteral("no box") : boxes.join(u';'),
+                      m_boxes.isEmpty() ? QStringLiteral("no box") : m_boxes.join(u';')));
+    m_boxes.clear();
+
+    // The round trip: copied again, the scheme is the one pasted, and reads back to itself.
+    const engine::FilterInputs now = filterInputs();
+    const engine::FilterResult nowResult = engine::runFilter(now);
+    if (nowResult.error) {
+        fail(QStringLiteral("粘贴方案: the pasted conditions end a run in the error"));
+        return;
+    }
+    const QString again = schemeText(now, nowResult);
+    if (!source.isEmpty() && again != source)
+        fail(QStringLiteral("粘贴方案 then 复制方案: ") + textDifference(source, again));
+    const SchemeReading back = readScheme(again);
+    if (back.error) {
+        fail(QStringLiteral("复制方案 wrote a scheme 粘贴方案 rejects: ") +
+             schemeErrorMessage(*back.error));
+        return;
+    }
+    const engine::FilterResult backResult = engine::runFilter(back.scheme.inputs);
+    if (backResult.survivors != result.survivors || back.scheme.numbers != result.survivors ||
+        schemeText(back.scheme.inputs, backResult) != again)
+        fail(QStringLiteral("粘贴方案: the scheme copied again does not read back to itself: ") +
+             shown(again, 200));
+    if (source.isEmpty())
+        rememberScheme(again);
 }
 
 void Monkey::compare(const Snapshot &expected, const QString &command)

@@ -201,6 +201,41 @@ void chooseFromCopyMenu(QWidget *window, const QString &actionName)
     clickMenuItem(menu, control<QAction>(window, actionName));
 }
 
+// Chooses an item of the copy menu and closes every message box it opens, each given back as
+// "name|caption|text|icon". The boxes are looked for until they open: the pointer's way onto
+// the menu item runs the event loop before the click that opens them.
+QStringList chooseClosingBoxes(QWidget *window, const QString &actionName)
+{
+    QStringList boxes;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, window, [&boxes] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxes << QStringLiteral("%1|%2|%3|%4")
+                         .arg(box->objectName(), box->windowTitle(), box->text())
+                         .arg(static_cast<int>(box->icon()));
+            box->accept();
+        }
+    });
+    closer.start(10);
+    chooseFromCopyMenu(window, actionName);
+    QCoreApplication::processEvents();
+    closer.stop();
+    return boxes;
+}
+
+// A scheme as "复制方案" writes it: the heading, the lines of the conditions, then the numbers
+// as the result panel shows them.
+QString sharedScheme(const QString &conditions, const QList<int> &numbers)
+{
+    return QStringLiteral("后二缩水方案\n") + conditions + resultText(numbers) +
+           countLine(numbers.size()) + u'\n';
+}
+
+QString statusText(QWidget *window)
+{
+    return control<QLabel>(window, QStringLiteral("RzStatusPane1"))->text();
+}
+
 // Everything a person can change or read in the controls: check states, switch selections,
 // texts, the count line's explanation and the tab in front, one line each.
 QStringList controlStates(QWidget *window)
@@ -256,6 +291,12 @@ private slots:
     void shareScheme_data();
     void shareScheme();
     void shareSchemeError();
+    void pasteScheme_data();
+    void pasteScheme();
+    void pasteSchemeRejected_data();
+    void pasteSchemeRejected();
+    void pasteSchemeRoundTrip_data();
+    void pasteSchemeRoundTrip();
     void combineBases_data();
     void combineBases();
     void countLineExplains_data();
@@ -744,7 +785,8 @@ void TstTFrmTSFilter::copyMenu()
     QStringList items;
     for (const QAction *item : menu->actions())
         items << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    QCOMPARE(items, QStringList({"复制", "复制到大底A", "复制到大底B", "-", "复制方案"}));
+    QCOMPARE(items,
+             QStringList({"复制", "复制到大底A", "复制到大底B", "-", "复制方案", "粘贴方案"}));
     // Opening the menu copies nothing by itself.
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
     if (action.isEmpty()) {
@@ -780,11 +822,7 @@ void TstTFrmTSFilter::shareScheme_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("scheme");
-    // The heading, the lines of the conditions, then the numbers as the result panel shows them.
-    const auto scheme = [](const QString &conditions, const QList<int> &numbers) {
-        return QStringLiteral("后二缩水方案\n") + conditions + resultText(numbers) +
-               countLine(numbers.size()) + u'\n';
-    };
+    const auto scheme = sharedScheme;
 
     QTest::newRow("nothing active")
         << QStringList{}
@@ -879,6 +917,227 @@ void TstTFrmTSFilter::shareSchemeError()
                           .arg(static_cast<int>(QMessageBox::Critical)));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
     QCOMPARE(controlStates(window.get()), before);
+}
+
+// The window as a pasted scheme leaves it: set as it was before, then the conditions the scheme
+// names set by hand and "缩水" pressed in a fresh window; the bases kept.
+void TstTFrmTSFilter::pasteScheme_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("setByHand");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("status");
+    const QString agrees = QStringLiteral("已粘贴方案：缩出 %1 注，与方案相符");
+    const QString differs = QStringLiteral("已粘贴方案：缩出的号码与方案不符");
+    const auto differsBox = [](int given, int listed) {
+        return QStringLiteral("msgScheme|Belvor二星选号工具[免费版]|条件已按方案设好，但缩水得 "
+                              "%1 注，方案文字列出 %2 注，号码对不上：方案可能被改过，或没有复制"
+                              "完整。|%3")
+            .arg(given)
+            .arg(listed)
+            .arg(static_cast<int>(QMessageBox::Warning));
+    };
+
+    // Tens 1 and 2 kept, any 9 excluded.
+    const QString tensAndBanker = QStringLiteral("定位胆 十位：保留 1 2\n不定位胆 胆码：排除 9\n");
+    const QStringList tensAndBankerByHand{"click cgDecade 1", "click cgDecade 2", "click cgDan 9",
+                                          "select rgDan 1"};
+    const QList<int> tensAndBankerNumbers = range(10, 18) + range(20, 28);
+    QTest::newRow("a scheme between chat lines")
+        << QStringLiteral("张三 2026/12/17 12:01:05\n") +
+               sharedScheme(tensAndBanker, tensAndBankerNumbers) +
+               QStringLiteral("李四 2026/12/17 12:02:11\n好，今晚试试\n")
+        << tensAndBankerByHand << QString() << agrees.arg(18);
+
+    QTest::newRow("CR LF, outer and full-width blanks, half-width colons, lost line breaks")
+        << QStringLiteral(
+               "\r\n  后二缩水方案  \r\n\r\n定位胆　十位:保留 1\r\n 垃圾组合：排除　11 13 "
+               "14 23 24 \r\n\r\n上期五星 : 12345\r\n12 15 1617 18 19本次投注:后二 6注"
+               "\r\n")
+        << QStringList{"click cgDecade 1", "paste edtJunkB 11,13,14,23,24", "type edtPreHM 12345"}
+        << QString() << agrees.arg(6);
+
+    // Units 5-9 under tens 1 leave sums 6 to 10, whose doubles end in 2 and 4 for 15 and 16.
+    QTest::newRow("pattern items by their captions, the summation entry")
+        << sharedScheme(QStringLiteral("定位胆 十位：保留 1\n定位形态 大小：排除 大大 小小\n"
+                                       "总和差：保留 和 24\n"),
+                        {15, 16})
+        << QStringList{"click cgDecade 1", "click cgModalityADX 0", "click cgModalityADX 3",
+                       "select rgModalityADX 1", "type edtSummation 24"}
+        << QString() << agrees.arg(2);
+
+    QTest::newRow("the difference and opposite-code entries, excluded")
+        << sharedScheme(QStringLiteral("定位胆 十位：保留 0\n总和差：排除 差 6\n对码和：排除 0\n"),
+                        {1, 2, 4, 6, 7, 9})
+        << QStringList{"click cgDecade 0", "type edtDifference 6", "select rgSummationDifference 1",
+                       "type edtOppositeSum 0", "select rgOppositeSum 1"}
+        << QString() << agrees.arg(6);
+
+    // An entry with text and no digit matches no value: excluded, every number stays.
+    QTest::newRow("an entry that holds no digit")
+        << sharedScheme(QStringLiteral("对码差：排除 无\n"), range(0, 99))
+        << QStringList{"type edtOppositeDiff 无", "select rgOppositeDiff 1"} << QString()
+        << agrees.arg(100);
+
+    QTest::newRow("a cut-off number list")
+        << QStringLiteral("后二缩水方案\n") + tensAndBanker +
+               QStringLiteral("10 11 12 13 14 15 16 17 18 20\n21 2")
+        << tensAndBankerByHand << differsBox(18, 11) << differs;
+
+    QString edited = sharedScheme(tensAndBanker, tensAndBankerNumbers);
+    edited.replace(QStringLiteral("27 28"), QStringLiteral("27 29"));
+    QTest::newRow("an edited number")
+        << edited << tensAndBankerByHand << differsBox(18, 18) << differs;
+}
+
+// Before the paste the window holds conditions on most tabs, the previous draw and the bases.
+const QStringList setBeforePaste{
+    "click cgModalityAJO 1",  "click cgSumJO 0",      "click cgSpan 4",
+    "select rgSpan 1",        "type edtSummation 2",  "type edtOppositeSum 3",
+    "paste edtJunkA 12/34",   "paste edtJunkB 56,78", "type edtPreHM 99999",
+    "paste edtFundusA 12 34", "paste edtFundusB 56",  "select rgFundusJoinAnd 2",
+    "press btnFilter"};
+const QStringList basesBeforePaste{"paste edtFundusA 12 34", "paste edtFundusB 56",
+                                   "select rgFundusJoinAnd 2"};
+
+void TstTFrmTSFilter::pasteScheme()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, setByHand);
+    QFETCH(QString, box);
+    QFETCH(QString, status);
+    const auto reference = openWindow();
+    run(reference.get(), basesBeforePaste + setByHand + QStringList{"press btnFilter"});
+    QStringList expected = controlStates(reference.get());
+    reference->close();
+
+    const auto window = openWindow();
+    run(window.get(), setBeforePaste);
+    const int tab = control<QTabWidget>(window.get(), QStringLiteral("pcFilter"))->currentIndex();
+    QGuiApplication::clipboard()->setText(clipboard);
+    QCOMPARE(chooseClosingBoxes(window.get(), QStringLiteral("mnuPasteScheme")),
+             box.isEmpty() ? QStringList() : QStringList{box});
+    // The tab in front stays where it was. Bringing tabs to front reorders the pages' children,
+    // so the states are compared in name order.
+    expected.last() = QString::number(tab);
+    expected.sort();
+    QStringList states = controlStates(window.get());
+    states.sort();
+    QCOMPARE(states, expected);
+    QCOMPARE(statusText(window.get()), status);
+    // The pane keeps the width of the text the window opened with.
+    const auto *pane = control<QLabel>(window.get(), QStringLiteral("RzStatusPane1"));
+    QVERIFY2(pane->sizeHint().width() <= pane->width(), qPrintable(status));
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+}
+
+void TstTFrmTSFilter::pasteSchemeRejected_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("message");
+    const auto atLine = [](int line, const QString &text, const QString &what) {
+        return QStringLiteral("方案第 %1 行读不进来，条件都没有改动。\n“%2”：%3")
+            .arg(QString::number(line), text, what);
+    };
+    const QString noHeading =
+        QStringLiteral("剪贴板里没有方案：找不到标题“后二缩水方案”那一行。条件都没有改动。");
+    QTest::newRow("no heading at all")
+        << QStringLiteral("定位胆 十位：保留 1\n10 11 12 13 14 15 16 17 18 19\n"
+                          "本次投注：后二 10注\n")
+        << noHeading;
+    QTest::newRow("an empty clipboard") << QString() << noHeading;
+    QTest::newRow("another version's heading")
+        << QStringLiteral("后二缩水方案（第二版）\n定位胆 十位：保留 1\n")
+        << atLine(1, QStringLiteral("后二缩水方案（第二版）"),
+                  QStringLiteral("这是另一版本的方案标题，这一版的标题是“后二缩水方案”"));
+    QTest::newRow("an unknown condition name")
+        << QStringLiteral(
+               "王五：\r\n后二缩水方案\r\n定位胆 十位：保留 1\r\n对码积：保留 3\r\n10\r\n")
+        << atLine(4, QStringLiteral("对码积：保留 3"), QStringLiteral("没有叫“对码积”的条件"));
+    QTest::newRow("a caption the condition does not have")
+        << QStringLiteral("后二缩水方案\n定位胆 十位：保留 1\n定位形态 大小：排除 大大 中中\n")
+        << atLine(3, QStringLiteral("定位形态 大小：排除 大大 中中"),
+                  QStringLiteral("“定位形态 大小”没有“中中”这一项"));
+    QTest::newRow("a sum past the last item")
+        << QStringLiteral("后二缩水方案\n和值：保留 18 19\n")
+        << atLine(2, QStringLiteral("和值：保留 18 19"), QStringLiteral("“和值”没有“19”这一项"));
+    QTest::newRow("an entry too long for its edit")
+        << QStringLiteral("后二缩水方案\n定位胆 十位：保留 1\n对码差：保留 012345\n")
+        << atLine(3, QStringLiteral("对码差：保留 012345"),
+                  QStringLiteral("“对码差”最多填 5 个字，这里有 6 个"));
+    QTest::newRow("a summation too long for its edit")
+        << QStringLiteral("后二缩水方案\n总和差：保留 和 024680，差 2\n")
+        << atLine(2, QStringLiteral("总和差：保留 和 024680，差 2"),
+                  QStringLiteral("“总和差（和）”最多填 5 个字，这里有 6 个"));
+    QTest::newRow("a sum-difference part of neither kind")
+        << QStringLiteral("后二缩水方案\n总和差：保留 和 24，积 6\n")
+        << atLine(2, QStringLiteral("总和差：保留 和 24，积 6"),
+                  QStringLiteral("“总和差”的各项应写作“和 …”或“差 …”"));
+    QTest::newRow("a condition line without its colon")
+        << QStringLiteral("后二缩水方案\n定位胆 十位 保留 1\n")
+        << atLine(2, QStringLiteral("定位胆 十位 保留 1"), QStringLiteral("不是条件，也不是号码"));
+    QTest::newRow("a condition without keep or exclude")
+        << QStringLiteral("后二缩水方案\n跨度：1 2\n")
+        << atLine(2, QStringLiteral("跨度：1 2"), QStringLiteral("“跨度”后面应是“保留”或“排除”"));
+    QTest::newRow("a condition named twice")
+        << QStringLiteral("后二缩水方案\n定位胆 十位：保留 1\n定位胆 十位：排除 2\n")
+        << atLine(3, QStringLiteral("定位胆 十位：排除 2"),
+                  QStringLiteral("“定位胆 十位”写了不止一次"));
+    QTest::newRow("junk kept instead of excluded")
+        << QStringLiteral("后二缩水方案\n垃圾组合：保留 12\n")
+        << atLine(2, QStringLiteral("垃圾组合：保留 12"),
+                  QStringLiteral("“垃圾组合”应是“排除”加两位数的号码，或“排除 无”"));
+    QTest::newRow("a previous draw of four digits")
+        << QStringLiteral("后二缩水方案\n上期五星：1234\n")
+        << atLine(2, QStringLiteral("上期五星：1234"), QStringLiteral("“上期五星”应是五位数字"));
+}
+
+// A scheme the window cannot read changes nothing, the status bar and the clipboard included.
+void TstTFrmTSFilter::pasteSchemeRejected()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, message);
+    const auto window = openWindow();
+    run(window.get(), setBeforePaste);
+    const QStringList before = controlStates(window.get());
+    const QString status = statusText(window.get());
+    QGuiApplication::clipboard()->setText(clipboard);
+    QCOMPARE(chooseClosingBoxes(window.get(), QStringLiteral("mnuPasteScheme")),
+             QStringList{QStringLiteral("msgScheme|Belvor二星选号工具[免费版]|%1|%2")
+                             .arg(message)
+                             .arg(static_cast<int>(QMessageBox::Warning))});
+    QCOMPARE(controlStates(window.get()), before);
+    QCOMPARE(statusText(window.get()), status);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+}
+
+// The setups of the copy test: their scheme pasted into a fresh window gives the same numbers
+// and copies again as it came.
+void TstTFrmTSFilter::pasteSchemeRoundTrip_data()
+{
+    shareScheme_data();
+}
+
+void TstTFrmTSFilter::pasteSchemeRoundTrip()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, scheme);
+    {
+        const auto source = openWindow();
+        run(source.get(), steps);
+        chooseFromCopyMenu(source.get(), QStringLiteral("mnuCopyScheme"));
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text(), scheme);
+
+    const auto fresh = openWindow();
+    QCOMPARE(chooseClosingBoxes(fresh.get(), QStringLiteral("mnuPasteScheme")), QStringList());
+    const QString numbers = text(fresh.get(), QStringLiteral("edtResult")) +
+                            text(fresh.get(), QStringLiteral("edtResultCount")) + u'\n';
+    QVERIFY2(scheme.endsWith(numbers), qPrintable(numbers));
+    QVERIFY(statusText(fresh.get()).startsWith(QStringLiteral("已粘贴方案：缩出")));
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    chooseFromCopyMenu(fresh.get(), QStringLiteral("mnuCopyScheme"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), scheme);
 }
 
 void TstTFrmTSFilter::combineBases_data()
