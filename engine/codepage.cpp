@@ -9,6 +9,13 @@ namespace {
 
 #include "engine/codepage_table.inc"
 
+// Unicode's Default_Ignorable_Code_Point property, written by tools/gen_ignorable_table.
+struct IgnorableRange
+{
+    char32_t first, last;
+};
+#include "engine/ignorable_table.inc"
+
 constexpr int leadFirst = 0x81, leadLast = 0xFE, trailFirst = 0x40, trailLast = 0xFE;
 constexpr int rowLength = trailLast - trailFirst + 1;
 constexpr char16_t replacement = 0xFFFD;
@@ -49,27 +56,20 @@ constexpr bool isLowSurrogate(char32_t c)
 
 bool isDefaultIgnorable(char32_t c)
 {
-    // Unicode's Default_Ignorable_Code_Point property (DerivedCoreProperties.txt).
-    struct Range
-    {
-        char32_t first, last;
-    };
-    static constexpr Range ranges[] = {
-        {0x00AD, 0x00AD},   {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},
-        {0x17B4, 0x17B5},   {0x180B, 0x180F}, {0x200B, 0x200F},   {0x202A, 0x202E},
-        {0x2060, 0x206F},   {0x3164, 0x3164}, {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
-        {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
-        {0xE0000, 0xE0FFF},
-    };
-    if (c < 0x00AD)
+    if (c < ignorableRanges[0].first)
         return false;
-    for (const Range &range : ranges) {
+    for (const IgnorableRange &range : ignorableRanges) {
         if (c < range.first)
             return false;
         if (c <= range.last)
             return true;
     }
     return false;
+}
+
+std::string_view ignorableTableUnicodeVersion()
+{
+    return ignorableUnicodeVersion;
 }
 
 std::string toCodePage(std::u16string_view text, TextBox box)

@@ -29,4 +29,8 @@ std::u16string fromCodePage(std::string_view bytes);
 /// variation selectors, the byte-order mark).
 bool isDefaultIgnorable(char32_t c);
 
+/// Returns the version of Unicode whose default-ignorable code points isDefaultIgnorable holds,
+/// such as "15.0.0".
+std::string_view ignorableTableUnicodeVersion();
+
 } // namespace engine

@@ -5,9 +5,12 @@
 // (tests/ui holds the table against Qt's own codec.)
 #include "engine/codepage.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <string>
+#include <vector>
 
 using engine::TextBox;
 
@@ -44,6 +47,7 @@ private slots:
     void invisibleRangeEdges_data();
     void invisibleRangeEdges();
     void noLookAlikeDigits();
+    void ignorableAsUnicodeSays();
     void decoding_data();
     void decoding();
 };
@@ -145,6 +149,83 @@ void TstCodePageRules::noLookAlikeDigits()
             if (byte >= '0' && byte <= '9')
                 QFAIL(qPrintable(hex(c) + QStringLiteral(" gives a digit byte")));
         }
+    }
+}
+
+// Every code point against Unicode's own list of the default-ignorable ones (this machine's
+// DerivedCoreProperties.txt, from Debian's unicode-data): one counts as nothing exactly when
+// Unicode lists it. Then the surrogates as the conversion pairs them: a unit joins the low
+// surrogate after it only when it is a high surrogate, and the high surrogate before it only when
+// it is a low one; a pair is one code point, which counts as nothing when Unicode lists it and is
+// otherwise one "?", as the code page holds nothing above the basic plane.
+void TstCodePageRules::ignorableAsUnicodeSays()
+{
+    QFile file(QStringLiteral(VARNOK_UNICODE_DATA));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        QFAIL(
+            qPrintable(file.fileName() + QStringLiteral(" cannot be read: install unicode-data")));
+    const QString data = QString::fromUtf8(file.readAll());
+    const QString fileVersion =
+        QRegularExpression(QStringLiteral("^# DerivedCoreProperties-([0-9.]+)\\.txt"))
+            .match(data)
+            .captured(1);
+    const QString tableVersion =
+        QString::fromUtf8(engine::ignorableTableUnicodeVersion().data(),
+                          qsizetype(engine::ignorableTableUnicodeVersion().size()));
+    qInfo("the table is Unicode %s's, held against Unicode %s's data in %s",
+          qPrintable(tableVersion), qPrintable(fileVersion), VARNOK_UNICODE_DATA);
+    std::vector<bool> ignorable(0x110000, false);
+    const QRegularExpression line(
+        QStringLiteral(
+            "^([0-9A-F]{4,6})(?:\\.\\.([0-9A-F]{4,6}))?\\s*;\\s*Default_Ignorable_Code_Point\\b"),
+        QRegularExpression::MultilineOption);
+    int lines = 0;
+    for (const QRegularExpressionMatch &match : line.globalMatch(data)) {
+        const uint first = match.captured(1).toUInt(nullptr, 16);
+        const uint last = match.hasCaptured(2) ? match.captured(2).toUInt(nullptr, 16) : first;
+        for (uint c = first; c <= last; ++c)
+            ignorable[c] = true;
+        ++lines;
+    }
+    QVERIFY2(lines > 0, "no Default_Ignorable_Code_Point line in the data");
+    // A difference from data of another Unicode version may be Unicode's own change: the table
+    // is then made again from that data with tools/gen_ignorable_table.
+    const QString versions = QStringLiteral(" (the table is Unicode %1's, the data Unicode %2's)")
+                                 .arg(tableVersion, fileVersion);
+
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        const std::u16string text = u"1" + unit(c) + u"2";
+        const bool nothing = engine::toCodePage(text, TextBox::Line) == "12";
+        if (nothing != ignorable[c])
+            QFAIL(qPrintable(hex(c) +
+                             (ignorable[c] ? QStringLiteral(" is ignorable but counts")
+                                           : QStringLiteral(" counts as nothing")) +
+                             versions));
+        if (engine::isDefaultIgnorable(c) != ignorable[c])
+            QFAIL(qPrintable(hex(c) + QStringLiteral(" is taken the wrong way") + versions));
+    }
+
+    const auto pairOf = [](char16_t high, char16_t low) {
+        return char32_t(0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00));
+    };
+    for (char32_t u = 0; u <= 0xFFFF; ++u) {
+        const bool high = u >= 0xD800 && u <= 0xDBFF, low = u >= 0xDC00 && u <= 0xDFFF;
+        const std::string alone = engine::toCodePage(u"1" + unit(u), TextBox::Memo);
+        const std::string beforeLow =
+            engine::toCodePage(u"1" + unit(u) + u"\xdc00" + u"2", TextBox::Memo);
+        const std::string expectedBeforeLow =
+            high ? (ignorable[pairOf(char16_t(u), 0xDC00)] ? "12" : "1?2") : alone + "?2";
+        if (beforeLow != expectedBeforeLow)
+            QFAIL(qPrintable(hex(u) + QStringLiteral(" before U+DC00 gives ") +
+                             QString::fromLatin1(beforeLow)));
+        const std::string afterHigh =
+            engine::toCodePage(u"1\xdbff" + unit(u) + u"2", TextBox::Memo);
+        const std::string expectedAfterHigh =
+            low ? (ignorable[pairOf(0xDBFF, char16_t(u))] ? "12" : "1?2")
+                : "1?" + engine::toCodePage(unit(u) + u"2", TextBox::Memo);
+        if (afterHigh != expectedAfterHigh)
+            QFAIL(qPrintable(hex(u) + QStringLiteral(" after U+DBFF gives ") +
+                             QString::fromLatin1(afterHigh)));
     }
 }
 

@@ -7,6 +7,7 @@
 // when every page has been laid out. Two dumps made before and after a change to the window's code
 // are equal when nothing observable moved. On a screen as large as the tests' the window opens
 // where it always does:
+//   cmake --build build/ci --target windowdump
 //   export QT_QPA_PLATFORM=offscreen:configfile=tests/ui/screens/1280x800.json
 //   QT_SCALE_FACTOR=1 build/ci/tests/ui/windowdump > dump.txt
 #include "ui/itemgroup.h"
