@@ -199,7 +199,14 @@ Probability atLeast(const std::vector<double> &chance, int hits)
         }
         if (lo > hi)
             break;
-        if (std::max(largest, reached) < 1e-200) {
+        // Far out in the tail the band can fall below what was dropped on the way: the bound
+        // is then what it is, and the band is added to it rather than carried on.
+        if (largest < 1e-30 * dropped) {
+            for (int j = lo; j <= hi; ++j)
+                dropped += at(j);
+            break;
+        }
+        if (std::max({largest, reached, dropped}) < 1e-200) {
             for (int j = lo; j <= hi; ++j)
                 at(j) *= 1e200;
             reached *= 1e200;

@@ -428,6 +428,20 @@ private slots:
         QVERIFY(far.upperBound);
         QVERIFY(far.exponent10 + std::log10(far.mantissa) >= double(std::log10(truth)));
         QVERIFY(far.exponent10 < -25);
+
+        // Three draws in four hit, over 8,000 draws: some 10^-1900, where the counts still
+        // carried fall far below what was dropped on the way; the bound stays a number.
+        std::string mostlyHits;
+        for (int i = 0; i < 8000; ++i)
+            mostlyHits += i % 4 ? "00000\n" : "99999\n";
+        const SchemeCheck farther =
+            checkScheme(lowBankers(true), engine::readDraws(mostlyHits), DrawOrder::NewestFirst);
+        QCOMPARE(farther.hits(), 6000);
+        const Probability &bound = farther.chanceOfAtLeastAsManyHits();
+        QVERIFY(std::isfinite(bound.mantissa));
+        QVERIFY(bound.mantissa >= 1 && bound.mantissa < 10);
+        QVERIFY(bound.upperBound);
+        QVERIFY(bound.exponent10 < -25);
     }
 
     // A scheme that kept a quarter of the numbers and hit 1,200 draws in a row: a chance of
