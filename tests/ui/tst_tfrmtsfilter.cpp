@@ -1880,15 +1880,18 @@ void TstTFrmTSFilter::probabilityShown_data()
 {
     QTest::addColumn<double>("mantissa");
     QTest::addColumn<int>("exponent10");
+    QTest::addColumn<bool>("upperBound");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("none") << 0.0 << 0 << "0";
-    QTest::newRow("certain") << 1.0 << 0 << "1";
-    QTest::newRow("a half") << 5.0 << -1 << "0.5";
-    QTest::newRow("two figures") << 5.23 << -2 << "0.052";
-    QTest::newRow("one in a thousand still decimal") << 1.24 << -3 << "0.0012";
-    QTest::newRow("below, in powers of ten") << 3.24 << -8 << "3.2×10⁻⁸";
-    QTest::newRow("rounding into the next power") << 9.96 << -5 << "1.0×10⁻⁴";
-    QTest::newRow("far below a double") << 4.5 << -400 << "4.5×10⁻⁴⁰⁰";
+    QTest::newRow("none") << 0.0 << 0 << false << "0";
+    QTest::newRow("certain") << 1.0 << 0 << false << "1";
+    QTest::newRow("a half") << 5.0 << -1 << false << "0.5";
+    QTest::newRow("two figures") << 5.23 << -2 << false << "0.052";
+    QTest::newRow("one in a thousand still decimal") << 1.24 << -3 << false << "0.0012";
+    QTest::newRow("below, in powers of ten") << 3.24 << -8 << false << "3.2×10⁻⁸";
+    QTest::newRow("rounding into the next power") << 9.96 << -5 << false << "1.0×10⁻⁴";
+    QTest::newRow("far below a double") << 4.5 << -400 << false << "4.5×10⁻⁴⁰⁰";
+    QTest::newRow("a bound, too far out to work out closer")
+        << 2.0 << -31 << true << "不到 2.0×10⁻³¹";
 }
 
 // The chance figure as a player reads it.
@@ -1896,8 +1899,9 @@ void TstTFrmTSFilter::probabilityShown()
 {
     QFETCH(double, mantissa);
     QFETCH(int, exponent10);
+    QFETCH(bool, upperBound);
     QFETCH(QString, shown);
-    QCOMPARE(probabilityText(engine::Probability{mantissa, exponent10}), shown);
+    QCOMPARE(probabilityText(engine::Probability{mantissa, exponent10, upperBound}), shown);
 }
 
 void TstTFrmTSFilter::longCheckOnWorker_data()
