@@ -84,6 +84,37 @@ double exactAtLeast(const std::vector<int> &kept, int hits)
     return double(atLeast) / double(total);
 }
 
+// The same chance carried over every count of hits, in long double: slow, but with nothing
+// left out.
+long double fullCountAtLeast(const std::vector<int> &kept, int hits)
+{
+    std::vector<long double> mass{1};
+    for (const int k : kept) {
+        const long double p = k / 100.0L;
+        mass.push_back(0);
+        for (std::size_t j = mass.size() - 1; j > 0; --j)
+            mass[j] = mass[j] * (1 - p) + mass[j - 1] * p;
+        mass[0] *= 1 - p;
+    }
+    long double atLeast = 0;
+    for (std::size_t j = std::size_t(hits); j < mass.size(); ++j)
+        atLeast += mass[j];
+    return atLeast;
+}
+
+// `draws` lines of five random digits.
+std::string randomHistory(std::mt19937 &random, int draws)
+{
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::string memo;
+    for (int i = 0; i < draws; ++i) {
+        for (int d = 0; d < 5; ++d)
+            memo += char('0' + digit(random));
+        memo += '\n';
+    }
+    return memo;
+}
+
 FilterInputs randomScheme(std::mt19937 &random)
 {
     FilterInputs inputs;
@@ -322,17 +353,9 @@ private slots:
     void agreesWithTheFilterRun()
     {
         std::mt19937 random(20261217);
-        std::uniform_int_distribution<int> digit(0, 9);
         for (int round = 0; round < 200; ++round) {
             const FilterInputs inputs = randomScheme(random);
-            std::string memo;
-            const int drawCount = 1 + round % 15;
-            for (int i = 0; i < drawCount; ++i) {
-                for (int d = 0; d < 5; ++d)
-                    memo += char('0' + digit(random));
-                memo += '\n';
-            }
-            const DrawList list = engine::readDraws(memo);
+            const DrawList list = engine::readDraws(randomHistory(random, 1 + round % 15));
             const DrawOrder order = round % 2 ? DrawOrder::NewestLast : DrawOrder::NewestFirst;
             const SchemeCheck check = checkScheme(inputs, list, order);
             const bool follows = check.followsPreviousDraw();
@@ -375,30 +398,15 @@ private slots:
     void longHistory()
     {
         std::mt19937 random(5);
-        std::uniform_int_distribution<int> digit(0, 9);
-        std::string memo;
-        for (int i = 0; i < 3000; ++i) {
-            for (int d = 0; d < 5; ++d)
-                memo += char('0' + digit(random));
-            memo += '\n';
-        }
         FilterInputs inputs = lowBankers(true);
         inputs.preHM = "12345";
-        const SchemeCheck check =
-            checkScheme(inputs, engine::readDraws(memo), DrawOrder::NewestFirst);
-        std::vector<long double> mass{1};
-        for (const DrawVerdict &verdict : check.verdicts()) {
-            if (!verdict.counted)
-                continue;
-            const long double p = verdict.kept() / 100.0L;
-            mass.push_back(0);
-            for (std::size_t j = mass.size() - 1; j > 0; --j)
-                mass[j] = mass[j] * (1 - p) + mass[j - 1] * p;
-            mass[0] *= 1 - p;
-        }
-        long double atLeast = 0;
-        for (std::size_t j = std::size_t(check.hits()); j < mass.size(); ++j)
-            atLeast += mass[j];
+        const SchemeCheck check = checkScheme(
+            inputs, engine::readDraws(randomHistory(random, 3000)), DrawOrder::NewestFirst);
+        std::vector<int> kept;
+        for (const DrawVerdict &verdict : check.verdicts())
+            if (verdict.counted)
+                kept.push_back(verdict.kept());
+        const long double atLeast = fullCountAtLeast(kept, check.hits());
         const Probability &figure = check.chanceOfAtLeastAsManyHits();
         QVERIFY(!figure.upperBound);
         QVERIFY2(std::abs(figure.value() - double(atLeast)) <= 1e-9 * double(atLeast),
@@ -414,16 +422,7 @@ private slots:
         const SchemeCheck tail =
             checkScheme(lowBankers(true), engine::readDraws(halfHits), DrawOrder::NewestFirst);
         QCOMPARE(tail.hits(), 1500);
-        std::vector<long double> binomial{1};
-        for (int i = 0; i < 3000; ++i) {
-            binomial.push_back(0);
-            for (std::size_t j = binomial.size() - 1; j > 0; --j)
-                binomial[j] = binomial[j] * 0.75L + binomial[j - 1] * 0.25L;
-            binomial[0] *= 0.75L;
-        }
-        long double truth = 0;
-        for (std::size_t j = 1500; j < binomial.size(); ++j)
-            truth += binomial[j];
+        const long double truth = fullCountAtLeast(std::vector<int>(3000, 25), 1500);
         const Probability &far = tail.chanceOfAtLeastAsManyHits();
         QVERIFY(far.upperBound);
         QVERIFY(far.exponent10 + std::log10(far.mantissa) >= double(std::log10(truth)));
