@@ -139,7 +139,8 @@ void run(QWidget *window, const QStringList &steps)
 // window system sends late can take that back, so the pointer moves on until the item holds.
 void clickMenuItem(QMenu *menu, QAction *item)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    // A loaded machine under Wine can take longer than the default five seconds to show it.
+    QVERIFY(QTest::qWaitForWindowExposed(menu, 20000));
     const QPoint target = menu->actionGeometry(item).center();
     const auto moveOnto = [&] {
         for (int step = 8; step >= 0; --step)
