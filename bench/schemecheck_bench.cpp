@@ -4,6 +4,7 @@
 #include "engine/filterrun.h"
 #include "engine/schemecheck.h"
 #include "tests/engine/everycondition.h"
+#include "tests/engine/randomhistory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,14 +38,7 @@ std::string resultsPage(std::size_t bytes)
 DrawList history(int draws)
 {
     std::mt19937 random(2026);
-    std::uniform_int_distribution<int> digit(0, 9);
-    std::string memo;
-    for (int i = 0; i < draws; ++i) {
-        for (int d = 0; d < 5; ++d)
-            memo += char('0' + digit(random));
-        memo += '\n';
-    }
-    return readDraws(memo);
+    return readDraws(randomHistory(random, draws));
 }
 
 template <typename Fn> double secondsPerCall(Fn &&fn, int calls)

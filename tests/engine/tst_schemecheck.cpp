@@ -3,6 +3,7 @@
 #include "engine/filterrun.h"
 #include "engine/schemecheck.h"
 #include "numbertext.h"
+#include "randomhistory.h"
 
 #include <QTest>
 
@@ -100,19 +101,6 @@ long double fullCountAtLeast(const std::vector<int> &kept, int hits)
     for (std::size_t j = std::size_t(hits); j < mass.size(); ++j)
         atLeast += mass[j];
     return atLeast;
-}
-
-// `draws` lines of five random digits.
-std::string randomHistory(std::mt19937 &random, int draws)
-{
-    std::uniform_int_distribution<int> digit(0, 9);
-    std::string memo;
-    for (int i = 0; i < draws; ++i) {
-        for (int d = 0; d < 5; ++d)
-            memo += char('0' + digit(random));
-        memo += '\n';
-    }
-    return memo;
 }
 
 FilterInputs randomScheme(std::mt19937 &random)
