@@ -11,7 +11,7 @@
 // The trend chart (走势图) of past draws: for one check group, each draw's row marks the items
 // its last two digits fall in and shows under every other item how many draws it has been
 // absent (遗漏); under the rows, each item's figures with the exact chance of what they show.
-// trendOf computes all of it in one call from the draws; the window only shows it.
+// groupTrend computes all of it in one call from the draws; the window only shows it.
 namespace engine {
 
 /// Returns the numbers 00-99 that item `item` of `group` holds: those it keeps when it alone
@@ -82,6 +82,14 @@ private:
 
 /// Charts one group over the draws, in time order as `order` says the memo lists them.
 GroupTrend groupTrend(const DrawList &draws, DrawOrder order, Group group);
+
+/// Returns the chance that an item holding `share` of the numbers stays away `draws` draws in a
+/// row: (1 − share)^draws.
+Probability absenceChance(int draws, double share);
+
+/// Returns the chance that over `draws` draws an item holding `share` of the numbers is absent
+/// at least `run` draws in a row somewhere: worked exactly, also far below a double's range.
+Probability absenceRunChance(int draws, int run, double share);
 
 /// Returns the chance that a statistic with `degreesOfFreedom` degrees of freedom is at least
 /// `statistic` under chance (the chi-square distribution's upper tail).
