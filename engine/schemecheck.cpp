@@ -29,23 +29,23 @@ constexpr bool isTrailByte(unsigned char c)
     return c >= 0x40 && c <= 0xFE && c != 0x7F;
 }
 
-// The printable ASCII characters that are neither letters nor digits. The window writes "?"
-// for any character the code page cannot hold, a letter or a digit among them, so a plain "?"
-// is never taken for punctuation.
+// The printable ASCII characters that are neither letters nor digits.
 constexpr bool isAsciiPunctuation(unsigned char c)
 {
-    return c != '?' && ((c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) ||
-                        (c >= 0x5B && c <= 0x60) || (c >= 0x7B && c <= 0x7E));
+    return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
+           (c >= 0x7B && c <= 0x7E);
 }
 
 // What a character of a line is to the reader. Only blanks and punctuation may stand between
 // the one-digit runs of a draw:
 //   - blanks: ASCII codes 32 and below (space, tab) and the full-width blank A1 A1 (the window
 //     has already made a no-break space a plain blank);
-//   - punctuation: the ASCII punctuation above, its full-width forms (A3 followed by the ASCII
-//     byte + 0x80: "，" "．" "；" "：" "－" "／" "｜" "？" ...), and the Chinese marks of row A1:
-//     "、" "。" "·" (A1 A2 to A1 A4) and the dashes, "～", "…", quotes and brackets (A1 AA to
-//     A1 BF).
+//   - punctuation: the ASCII punctuation but "?", which the window writes for any character
+//     the code page cannot hold, a letter or a digit among them;
+//   - its full-width forms, A3 followed by the ASCII byte + 0x80 ("，" "．" "；" "：" "－" "／"
+//     "｜", and "？" too);
+//   - the Chinese marks of row A1: "、" "。" "·" (A1 A2 to A1 A4) and the dashes, "～", "…",
+//     quotes and brackets (A1 AA to A1 BF).
 // A letter, a Chinese character or anything else ends a row of one-digit runs.
 enum class CharKind {
     Digit,
@@ -98,7 +98,7 @@ void lineChars(std::string_view line, std::vector<LineChar> &chars)
             ch.digit = c - '0';
         } else if (c <= 0x20) {
             ch.kind = CharKind::Blank;
-        } else if (isAsciiPunctuation(c)) {
+        } else if (isAsciiPunctuation(c) && c != '?') {
             ch.kind = CharKind::Punctuation;
         }
         chars.push_back(ch);

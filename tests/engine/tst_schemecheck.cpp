@@ -194,7 +194,9 @@ private slots:
         QTest::newRow("a Chinese character between singles breaks them")
             << "1 2 和 3 4 5" << QStringList{} << 1 << none;
         QTest::newRow("a character the code page cannot hold (?) breaks them")
-            << "1 2 \u0101 3 4 5" << QStringList{} << 1 << none;
+            << "1 2 \U0001F600 3 4 5" << QStringList{} << 1 << none;
+        QTest::newRow("a full-width question mark is punctuation")
+            << "1？2？3？4？5" << QStringList{"|12345|1"} << 0 << none;
 
         // More than five singles in a row: five with the same mark between each.
         QTest::newRow("issue digit then the draw: 1、1 2 3 4 5")
