@@ -54,14 +54,6 @@ enum class CharKind {
     Other,
 };
 
-struct LineChar
-{
-    std::size_t at = 0;   ///< where its first byte stands in the line
-    std::size_t size = 1; ///< 1, or 2 for a lead byte with its trail byte
-    CharKind kind = CharKind::Other;
-    int digit = -1; ///< its value, for a digit
-};
-
 CharKind twoByteKind(unsigned char lead, unsigned char trail)
 {
     if (lead == fullWidthLead) {
@@ -78,88 +70,97 @@ CharKind twoByteKind(unsigned char lead, unsigned char trail)
     return CharKind::Other;
 }
 
-// Walks the line character by character: a lead byte takes its trail byte with it, so the
-// second byte of a Chinese character is never read as a character of its own.
-void lineChars(std::string_view line, std::vector<LineChar> &chars)
-{
-    chars.clear();
-    for (std::size_t p = 0; p < line.size();) {
-        const auto c = static_cast<unsigned char>(line[p]);
-        LineChar ch{p, 1, CharKind::Other, -1};
-        if (isLeadByte(c) && p + 1 < line.size() &&
-            isTrailByte(static_cast<unsigned char>(line[p + 1]))) {
-            const auto trail = static_cast<unsigned char>(line[p + 1]);
-            ch.size = 2;
-            ch.kind = twoByteKind(c, trail);
-            if (ch.kind == CharKind::Digit)
-                ch.digit = trail - fullWidthZero;
-        } else if (isDigit(line[p])) {
-            ch.kind = CharKind::Digit;
-            ch.digit = c - '0';
-        } else if (c <= 0x20) {
-            ch.kind = CharKind::Blank;
-        } else if (isAsciiPunctuation(c) && c != '?') {
-            ch.kind = CharKind::Punctuation;
-        }
-        chars.push_back(ch);
-        p += ch.size;
-    }
-}
-
-// Returns the part of the line that starts before byte `end` without the blanks at either
-// end, the full-width blank among them.
-std::string_view withoutBlanks(std::string_view line, const std::vector<LineChar> &chars,
-                               std::size_t end)
-{
-    std::size_t from = end;
-    std::size_t to = 0;
-    for (const LineChar &ch : chars) {
-        if (ch.at >= end)
-            break;
-        if (ch.kind == CharKind::Blank)
-            continue;
-        from = std::min(from, ch.at);
-        to = ch.at + ch.size;
-    }
-    return from < to ? line.substr(from, to - from) : std::string_view();
-}
-
 // A run of digits, and what stands between it and the run before.
 struct DigitRun
 {
-    std::size_t first = 0; ///< index of its first digit in the line's characters
+    std::size_t at = 0;      ///< where its first digit starts in the line
+    std::size_t nameEnd = 0; ///< where the last character before it that is no blank ends
     int length = 0;
-    bool joined = false; ///< only blanks and punctuation stand between it and the run before
-    std::string mark;    ///< the punctuation between them, blanks left out
+    std::array<int, 5> digits{}; ///< its first five digits
+    bool joined = false;      ///< only blanks and punctuation stand between it and the run before
+    std::size_t markFrom = 0; ///< the punctuation between them, blanks left out, in `marks`
+    std::size_t markTo = 0;
 };
 
-void digitRuns(std::string_view line, const std::vector<LineChar> &chars,
-               std::vector<DigitRun> &runs)
+// A line as the reader sees it: its digit runs, the punctuation before each of them one after
+// the other, and where its first character that is no blank starts.
+struct LineRuns
 {
-    runs.clear();
+    std::vector<DigitRun> runs;
+    std::string marks;
+    std::size_t textFrom = 0;
+    bool blank = true; ///< the line holds blanks only
+
+    std::string_view mark(std::size_t run) const
+    {
+        return std::string_view(marks).substr(runs[run].markFrom,
+                                              runs[run].markTo - runs[run].markFrom);
+    }
+};
+
+// Walks the line character by character (a lead byte takes its trail byte with it, so the
+// second byte of a Chinese character is never read as a character of its own) and collects
+// its digit runs, half- or full-width digits.
+void readRuns(std::string_view line, LineRuns &found)
+{
+    found.runs.clear();
+    found.marks.clear();
+    found.blank = true;
+    found.textFrom = 0;
     bool joins = false; // the first run has no run before it
-    std::string mark;
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        const LineChar &ch = chars[i];
-        switch (ch.kind) {
-        case CharKind::Digit:
-            if (i > 0 && chars[i - 1].kind == CharKind::Digit) {
-                ++runs.back().length;
-            } else {
-                runs.push_back({i, 1, joins, std::move(mark)});
-                joins = true;
-                mark.clear();
-            }
-            break;
-        case CharKind::Punctuation:
-            mark += line.substr(ch.at, ch.size);
-            break;
-        case CharKind::Blank:
-            break;
-        case CharKind::Other:
-            joins = false;
-            break;
+    bool inRun = false;
+    std::size_t markFrom = 0;
+    std::size_t textEnd = 0;
+    for (std::size_t p = 0; p < line.size();) {
+        const auto c = static_cast<unsigned char>(line[p]);
+        std::size_t size = 1;
+        CharKind kind = CharKind::Other;
+        int digit = -1;
+        if (isLeadByte(c) && p + 1 < line.size() &&
+            isTrailByte(static_cast<unsigned char>(line[p + 1]))) {
+            const auto trail = static_cast<unsigned char>(line[p + 1]);
+            size = 2;
+            kind = twoByteKind(c, trail);
+            if (kind == CharKind::Digit)
+                digit = trail - fullWidthZero;
+        } else if (isDigit(line[p])) {
+            kind = CharKind::Digit;
+            digit = c - '0';
+        } else if (c <= 0x20) {
+            kind = CharKind::Blank;
+        } else if (isAsciiPunctuation(c) && c != '?') {
+            kind = CharKind::Punctuation;
         }
+
+        if (kind == CharKind::Digit && inRun) {
+            DigitRun &run = found.runs.back();
+            if (run.length < 5)
+                run.digits[static_cast<std::size_t>(run.length)] = digit;
+            ++run.length;
+        } else if (kind == CharKind::Digit) {
+            DigitRun &run = found.runs.emplace_back();
+            run.at = p;
+            run.nameEnd = textEnd;
+            run.length = 1;
+            run.digits[0] = digit;
+            run.joined = joins;
+            run.markFrom = markFrom;
+            run.markTo = found.marks.size();
+            joins = true;
+            markFrom = found.marks.size();
+        } else if (kind == CharKind::Punctuation) {
+            found.marks += line.substr(p, size);
+        } else if (kind == CharKind::Other) {
+            joins = false;
+        }
+        inRun = kind == CharKind::Digit;
+        if (kind != CharKind::Blank) {
+            if (found.blank)
+                found.textFrom = p;
+            found.blank = false;
+            textEnd = p + size;
+        }
+        p += size;
     }
 }
 
@@ -167,7 +168,8 @@ void digitRuns(std::string_view line, const std::vector<LineChar> &chars,
 struct LineReading
 {
     enum Kind { None, Found, Ambiguous } kind = None;
-    std::array<std::size_t, 5> digitAt{}; ///< the draw's digits, as indices into the characters
+    std::size_t nameEnd = 0;
+    std::array<int, 5> digits{};
 };
 
 // Reads a line's draw from its digit runs. A run of exactly five digits is a draw wherever it
@@ -183,19 +185,14 @@ struct LineReading
 // The last of these on the line, a draw or an ambiguous row, decides: what stands before the
 // draw is its name, as on a results page, so an ambiguous row before a five-digit run is part
 // of the name, and an ambiguous row after a draw makes the line ambiguous.
-LineReading readLine(const std::vector<DigitRun> &runs)
+LineReading readLine(const LineRuns &line)
 {
+    const std::vector<DigitRun> &runs = line.runs;
     LineReading reading;
-    const auto found = [&reading](auto digitAt) {
-        reading.kind = LineReading::Found;
-        for (std::size_t k = 0; k < 5; ++k)
-            reading.digitAt[k] = digitAt(k);
-    };
     for (std::size_t i = 0; i < runs.size();) {
-        const DigitRun &run = runs[i];
-        if (run.length != 1) {
-            if (run.length == 5)
-                found([&](std::size_t k) { return run.first + k; });
+        if (runs[i].length != 1) {
+            if (runs[i].length == 5)
+                reading = {LineReading::Found, runs[i].nameEnd, runs[i].digits};
             ++i;
             continue;
         }
@@ -208,18 +205,21 @@ LineReading readLine(const std::vector<DigitRun> &runs)
             places = 1;
         } else {
             for (std::size_t w = i; w + 5 <= end; ++w) {
-                const std::string &mark = runs[w + 1].mark;
-                if (runs[w + 2].mark == mark && runs[w + 3].mark == mark &&
-                    runs[w + 4].mark == mark) {
+                const std::string_view mark = line.mark(w + 1);
+                if (line.mark(w + 2) == mark && line.mark(w + 3) == mark &&
+                    line.mark(w + 4) == mark) {
                     ++places;
                     place = w;
                 }
             }
         }
-        if (places == 1)
-            found([&](std::size_t k) { return runs[place + k].first; });
-        else if (end - i > 5)
-            reading.kind = LineReading::Ambiguous;
+        if (places == 1) {
+            reading = {LineReading::Found, runs[place].nameEnd, {}};
+            for (std::size_t k = 0; k < 5; ++k)
+                reading.digits[k] = runs[place + k].digits[0];
+        } else if (end - i > 5) {
+            reading = {LineReading::Ambiguous, 0, {}};
+        }
         i = end;
     }
     return reading;
@@ -380,15 +380,13 @@ double Probability::value() const
 DrawList readDraws(std::string_view memo)
 {
     DrawList list;
-    std::vector<LineChar> chars;
-    std::vector<DigitRun> runs;
+    LineRuns runs;
     int lineNumber = 0;
     forEachLine(memo, [&](std::string_view line) {
         ++lineNumber;
-        lineChars(line, chars);
-        if (withoutBlanks(line, chars, line.size()).empty())
+        readRuns(line, runs);
+        if (runs.blank)
             return;
-        digitRuns(line, chars, runs);
         const LineReading reading = readLine(runs);
         if (reading.kind == LineReading::Ambiguous) {
             list.ambiguousLines.push_back(lineNumber);
@@ -400,9 +398,9 @@ DrawList readDraws(std::string_view memo)
         }
         Draw draw;
         draw.line = lineNumber;
-        draw.name = std::string(withoutBlanks(line, chars, chars[reading.digitAt[0]].at));
-        for (std::size_t k = 0; k < 5; ++k)
-            draw.digits[k] = chars[reading.digitAt[k]].digit;
+        if (reading.nameEnd > runs.textFrom)
+            draw.name = std::string(line.substr(runs.textFrom, reading.nameEnd - runs.textFrom));
+        draw.digits = reading.digits;
         list.draws.push_back(std::move(draw));
     });
     return list;
