@@ -73,7 +73,6 @@ CharKind twoByteKind(unsigned char lead, unsigned char trail)
 // A run of digits, and what stands between it and the run before.
 struct DigitRun
 {
-    std::size_t at = 0;      ///< where its first digit starts in the line
     std::size_t nameEnd = 0; ///< where the last character before it that is no blank ends
     int length = 0;
     std::array<int, 5> digits{}; ///< its first five digits
@@ -139,7 +138,6 @@ void readRuns(std::string_view line, LineRuns &found)
             ++run.length;
         } else if (kind == CharKind::Digit) {
             DigitRun &run = found.runs.emplace_back();
-            run.at = p;
             run.nameEnd = textEnd;
             run.length = 1;
             run.digits[0] = digit;

@@ -213,6 +213,10 @@ private slots:
             << "1 1 2 3 4 5" << QStringList{} << 0 << QList<int>{1};
         QTest::newRow("seven singles, no five with equal marks: ambiguous")
             << "1,2 3,4 5,6 7" << QStringList{} << 0 << QList<int>{1};
+        QTest::newRow("a one-digit day before spaced digits: ambiguous")
+            << "2026-12-1 2 3 4 5 6" << QStringList{} << 0 << QList<int>{1};
+        QTest::newRow("a two-digit day before spaced digits")
+            << "2026-12-01 2 3 4 5 6" << QStringList{"2026-12-01|23456|1"} << 0 << none;
         QTest::newRow("ambiguous lines kept apart from skipped ones, by line")
             << "第1期\n1 2 3 4 5 6\n\n23456\n9 8 7 6 5 4 3\n"
             << QStringList{"|23456|4"} << 1 << QList<int>{2, 5};
