@@ -25,7 +25,7 @@ enum class DrawOrder {
 /// One past draw, as a line of the memo holds it.
 struct Draw
 {
-    std::string name;            ///< what the line holds before the five digits, trimmed
+    std::string name;            ///< what the line holds before the five digits, blanks trimmed
     int line = 0;                ///< 1-based line of the memo
     std::array<int, 5> digits{}; ///< the five digits, values 0-9
     /// Returns the draw's last two digits as a number 0-99.
@@ -38,12 +38,15 @@ struct Draw
 struct DrawList
 {
     std::vector<Draw> draws;
-    int skippedLines = 0; ///< lines with text but no draw
+    int skippedLines = 0;            ///< lines with text but no draw
+    std::vector<int> ambiguousLines; ///< 1-based lines whose singles could be more than one draw
 };
 
 /// Returns the draws of a memo of code-page text: on each line the last place where five
-/// digits stand as one run of exactly five digits or as five one-digit runs in a row
-/// (full-width digits count as digits).
+/// digits stand as one run of exactly five digits or as five one-digit runs with only blanks
+/// and punctuation between them (full-width digits count as digits); a line whose one-digit
+/// runs could be more than one draw is listed as ambiguous instead. A line of blanks alone,
+/// full-width blanks included, is passed over.
 DrawList readDraws(std::string_view memo);
 
 /// What the scheme did on one draw.

@@ -44,6 +44,21 @@ QString rejectingNames(std::uint32_t rejecting)
     return names.join(u'、');
 }
 
+// The lines whose single digits could be read as more than one draw, by number: the first ten,
+// and how many there are when there are more.
+QString ambiguousLinesText(const std::vector<int> &lines)
+{
+    constexpr std::size_t shown = 10;
+    QStringList numbers;
+    for (std::size_t i = 0; i < lines.size() && i < shown; ++i)
+        numbers << QString::number(lines[i]);
+    QString which = numbers.join(u'、');
+    if (lines.size() > shown)
+        which += QStringLiteral(" 等 %1").arg(lines.size());
+    return QStringLiteral("第 %1 行有不止一种读法，没有计入：请删去五位号码旁的和值、跨度等数字")
+        .arg(which);
+}
+
 QString drawName(const engine::Draw &draw)
 {
     const QString name = fromCodePage(draw.name);
@@ -168,6 +183,8 @@ QString checkReportText(const engine::SchemeCheck &check, const engine::DrawList
         lines << QStringLiteral("没有可验证的开奖号码");
     if (draws.skippedLines > 0)
         lines << QStringLiteral("跳过 %1 行：有文字但没有五位开奖号码").arg(draws.skippedLines);
+    if (!draws.ambiguousLines.empty())
+        lines << ambiguousLinesText(draws.ambiguousLines);
     if (check.followsPreviousDraw() && !check.verdicts().empty())
         lines << QStringLiteral("上期五星随开奖号码逐期改变，最早一期只作上期，不计");
     if (check.checked() > 0) {

@@ -1752,6 +1752,28 @@ void TstTFrmTSFilter::checkScheme_data()
     QTest::newRow("no draw in the memo")
         << QStringList{"click cgDecade 3"} << QStringLiteral("2026-12-16\n第346期\n\n100期 11") << 0
         << QStringLiteral("没有可验证的开奖号码\n跳过 3 行：有文字但没有五位开奖号码");
+    // A draw followed by its sum tail and span, all spaced, could be 12030, 20306 or 03063.
+    const QString ambiguous =
+        QStringLiteral("第 %1 行有不止一种读法，没有计入：请删去五位号码旁的和值、跨度等数字");
+    QTest::newRow("ambiguous lines named apart from the skipped ones")
+        << QStringList{"click cgDecade 3"}
+        << QStringLiteral("2026-12-16\n1 2 0 3 0 6 3\n\n100期 11\n　\n1 1 2 3 4 5") << 0
+        << QStringLiteral("没有可验证的开奖号码\n跳过 2 行：有文字但没有五位开奖号码\n") +
+               ambiguous.arg(QStringLiteral("2、6"));
+    QTest::newRow("twelve ambiguous lines: the first ten named")
+        << QStringList{"click cgDecade 3"}
+        << QStringList(12, QStringLiteral("1 2 3 4 5 6")).join(u'\n') << 0
+        << QStringLiteral("没有可验证的开奖号码\n") +
+               ambiguous.arg(QStringLiteral("1、2、3、4、5、6、7、8、9、10 等 12"));
+    QStringList withAmbiguous = historyLines;
+    withAmbiguous.insert(2, QStringLiteral("第2026344期 1 2 0 3 0 6 3"));
+    QStringList ambiguousReport = tensReport(7).split(u'\n');
+    ambiguousReport.insert(
+        ambiguousReport.indexOf(QStringLiteral("跳过 1 行：有文字但没有五位开奖号码")) + 1,
+        ambiguous.arg(3));
+    QTest::newRow("an ambiguous line among draws is left out of the check")
+        << QStringList{"click cgDecade 3"} << withAmbiguous.join(u'\n') << 0
+        << ambiguousReport.join(u'\n');
 }
 
 void TstTFrmTSFilter::checkScheme()
