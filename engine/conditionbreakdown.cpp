@@ -1,17 +1,37 @@
 // SPDX-License-Identifier: MIT
 #include "engine/conditionbreakdown.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace engine {
 
 namespace {
 
-NumberSet rejectedByAny(const ConditionBreakdown &breakdown, int except)
+// How many conditions reject each number: bit c of entry n for the condition at position c.
+std::array<std::uint32_t, 100> rejectingByNumber(const ConditionBreakdown &breakdown)
 {
-    NumberSet rejected;
-    for (int position = 0; position < conditionCount; ++position)
-        if (position != except)
-            rejected |= breakdown.conditions[static_cast<std::size_t>(position)].rejected;
-    return rejected;
+    std::array<std::uint32_t, 100> rejecting{};
+    for (int position = 0; position < conditionCount; ++position) {
+        const NumberSet &rejected =
+            breakdown.conditions[static_cast<std::size_t>(position)].rejected;
+        for (std::size_t n = 0; n < 100; ++n)
+            if (rejected.test(n))
+                rejecting[n] |= std::uint32_t{1} << position;
+    }
+    return rejecting;
+}
+
+NumberSet failingWithin(const ConditionBreakdown &breakdown, int low, int high)
+{
+    const std::array<std::uint32_t, 100> rejecting = rejectingByNumber(breakdown);
+    NumberSet numbers;
+    for (std::size_t n = 0; n < 100; ++n) {
+        const int count = std::popcount(rejecting[n]);
+        if (count >= low && count <= high)
+            numbers.set(n);
+    }
+    return numbers;
 }
 
 } // namespace
@@ -23,13 +43,30 @@ int ConditionBreakdown::removedAlone(int position) const
 
 int ConditionBreakdown::removedOnlyByIt(int position) const
 {
+    // Switching one condition off brings back the numbers it rejects that fail exactly one
+    // more condition than the tolerance allows: without it they are within the tolerance.
     const NumberSet &own = conditions[static_cast<std::size_t>(position)].rejected;
-    return static_cast<int>((own & ~rejectedByAny(*this, position)).count());
+    return static_cast<int>((own & failingExactly(tolerance + 1)).count());
+}
+
+NumberSet ConditionBreakdown::failingExactly(int count) const
+{
+    return failingWithin(*this, count, count);
+}
+
+int ConditionBreakdown::passingAll() const
+{
+    return static_cast<int>(failingExactly(0).count());
+}
+
+int ConditionBreakdown::letBack() const
+{
+    return static_cast<int>(failingWithin(*this, 1, tolerance).count());
 }
 
 NumberSet ConditionBreakdown::survivors() const
 {
-    return ~rejectedByAny(*this, -1);
+    return failingWithin(*this, 0, tolerance);
 }
 
 int ConditionBreakdown::survivorCount() const
