@@ -1,37 +1,39 @@
 // SPDX-License-Identifier: MIT
 #include "engine/conditionbreakdown.h"
 
-#include <bit>
-#include <cstdint>
+#include <algorithm>
 
 namespace engine {
 
 namespace {
 
-// How many conditions reject each number: bit c of entry n for the condition at position c.
-std::array<std::uint32_t, 100> rejectingByNumber(const ConditionBreakdown &breakdown)
+// The numbers that at least 0, 1, ... `top` conditions reject, counted the way an adder
+// counts: after each condition, a number it rejects moves up one level. Two machine words a
+// level, so every query of the breakdown stays a handful of word operations per condition.
+using Levels = std::array<NumberSet, conditionCount + 2>;
+
+Levels failingAtLeast(const ConditionBreakdown &breakdown, int top)
 {
-    std::array<std::uint32_t, 100> rejecting{};
-    for (int position = 0; position < conditionCount; ++position) {
-        const NumberSet &rejected =
-            breakdown.conditions[static_cast<std::size_t>(position)].rejected;
-        for (std::size_t n = 0; n < 100; ++n)
-            if (rejected.test(n))
-                rejecting[n] |= std::uint32_t{1} << position;
-    }
-    return rejecting;
+    Levels atLeast{};
+    atLeast[0].set();
+    top = std::min(top, conditionCount + 1);
+    for (const ConditionVerdict &verdict : breakdown.conditions)
+        for (int level = top; level > 0; --level)
+            atLeast[static_cast<std::size_t>(level)] |=
+                atLeast[static_cast<std::size_t>(level - 1)] & verdict.rejected;
+    return atLeast;
 }
 
+// The numbers that `low` to `high` conditions reject.
 NumberSet failingWithin(const ConditionBreakdown &breakdown, int low, int high)
 {
-    const std::array<std::uint32_t, 100> rejecting = rejectingByNumber(breakdown);
-    NumberSet numbers;
-    for (std::size_t n = 0; n < 100; ++n) {
-        const int count = std::popcount(rejecting[n]);
-        if (count >= low && count <= high)
-            numbers.set(n);
-    }
-    return numbers;
+    if (high < low || high < 0)
+        return {};
+    const Levels atLeast = failingAtLeast(breakdown, high + 1);
+    const auto at = [&](int level) {
+        return atLeast[static_cast<std::size_t>(std::clamp(level, 0, conditionCount + 1))];
+    };
+    return at(low) & ~at(high + 1);
 }
 
 } // namespace
