@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTimer>
@@ -262,6 +263,7 @@ engine::FilterInputs TFrmTSFilter::filterInputs() const
     inputs.junkA = text("edtJunkA");
     inputs.junkB = text("edtJunkB");
     inputs.preHM = text("edtPreHM");
+    inputs.tolerance = control<QSpinBox>("seTolerance")->value();
     return inputs;
 }
 
@@ -320,6 +322,7 @@ void TFrmTSFilter::showInputs(const engine::FilterInputs &inputs)
     setText("edtJunkA", inputs.junkA);
     setText("edtJunkB", inputs.junkB);
     setText("edtPreHM", inputs.preHM);
+    control<QSpinBox>("seTolerance")->setValue(inputs.tolerance);
 }
 
 void TFrmTSFilter::showSchemeMessage(const QString &text)
@@ -673,6 +676,8 @@ void TFrmTSFilter::btnClearClick()
     btnSpanClearClick();
     btnOppositeClearClick();
     btnJunkClearClick();
+    // The tolerance belongs to the conditions it relaxes, so it goes back with them.
+    control<QSpinBox>("seTolerance")->setValue(0);
     auto *count = control<QLineEdit>("edtResultCount");
     count->clear();
     count->setToolTip(QString());

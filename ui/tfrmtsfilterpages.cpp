@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -523,7 +524,11 @@ void TFrmTSFilter::createResultPanel()
     result->setReadOnly(true);
     result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     useTooltipBackground(result);
-    result->setGeometry(4, 24, 221, 339);
+    // The tolerance takes one line of the memo's height, which still shows a full result of
+    // ten lines many times over; its row ends where the count line's gap begins.
+    const int line = result->fontMetrics().height();
+    result->setGeometry(4, 24, 221, 339 - line);
+    createToleranceRow(panel, QRect(4, 364 - line, 221, line + 1));
 
     QLineEdit *count =
         addEdit(panel, QStringLiteral("edtResultCount"), QStringLiteral("本次投注"), 0);
@@ -554,6 +559,26 @@ void TFrmTSFilter::createResultPanel()
         addControl(action);
     }
     copy->setDropDownMenu(menu);
+}
+
+// "容错": how many of the active conditions a number may fail and still be kept. Made between
+// the memo and the count line, so the Tab key reaches it there.
+void TFrmTSFilter::createToleranceRow(QWidget *panel, const QRect &row)
+{
+    auto *caption = addLabel(panel, QStringLiteral("lblTolerance"), QStringLiteral("容错"),
+                             QRect(row.x(), row.y(), 28, row.height()));
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto *tolerance = new QSpinBox(panel);
+    tolerance->setObjectName(QStringLiteral("seTolerance"));
+    tolerance->setAccessibleName(QStringLiteral("容错"));
+    tolerance->setRange(0, engine::maxTolerance);
+    tolerance->setValue(0);
+    tolerance->setSuffix(QStringLiteral(" 个条件"));
+    // A frame would not fit in the one line the row has; the white field shows it is an input.
+    tolerance->setFrame(false);
+    tolerance->setGeometry(row.x() + 30, row.y(), 80, row.height());
+    caption->setBuddy(tolerance);
+    addControl(tolerance);
 }
 
 void TFrmTSFilter::createStatusBar()

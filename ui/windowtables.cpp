@@ -466,6 +466,7 @@ const ToolTipRow toolTipRows[] = {
     {"rgFundusJoinAnd", 4, "大底 B 有、大底 A 没有的号码"},
     {"btnFundusJoinAnd", -1, "按所选方式合并大底 A 与 B，结果显示在右边"},
     {"btnFilter", -1, "按各页的条件缩水（F5 或 Ctrl+Enter）"},
+    {"seTolerance", -1, "号码最多可以不满足几个条件而仍然保留：0 是全部满足；和差算一个条件"},
 };
 
 // The class that one character of a pattern item names: a route digit or a class word.
