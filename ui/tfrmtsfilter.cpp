@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -31,11 +32,11 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTimer>
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
 
@@ -263,7 +264,7 @@ engine::FilterInputs TFrmTSFilter::filterInputs() const
     inputs.junkA = text("edtJunkA");
     inputs.junkB = text("edtJunkB");
     inputs.preHM = text("edtPreHM");
-    inputs.tolerance = control<QSpinBox>("seTolerance")->value();
+    inputs.tolerance = control<QComboBox>("cbTolerance")->currentIndex();
     return inputs;
 }
 
@@ -322,7 +323,8 @@ void TFrmTSFilter::showInputs(const engine::FilterInputs &inputs)
     setText("edtJunkA", inputs.junkA);
     setText("edtJunkB", inputs.junkB);
     setText("edtPreHM", inputs.preHM);
-    control<QSpinBox>("seTolerance")->setValue(inputs.tolerance);
+    control<QComboBox>("cbTolerance")
+        ->setCurrentIndex(std::clamp(inputs.tolerance, 0, engine::maxTolerance));
 }
 
 void TFrmTSFilter::showSchemeMessage(const QString &text)
@@ -677,7 +679,7 @@ void TFrmTSFilter::btnClearClick()
     btnOppositeClearClick();
     btnJunkClearClick();
     // The tolerance belongs to the conditions it relaxes, so it goes back with them.
-    control<QSpinBox>("seTolerance")->setValue(0);
+    control<QComboBox>("cbTolerance")->setCurrentIndex(0);
     auto *count = control<QLineEdit>("edtResultCount");
     count->clear();
     count->setToolTip(QString());

@@ -19,13 +19,13 @@
 #include "ui/windowtables.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -565,16 +565,17 @@ void TFrmTSFilter::createResultPanel()
 // the memo and the count line, so the Tab key reaches it there.
 void TFrmTSFilter::createToleranceRow(QWidget *panel, const QRect &row)
 {
-    auto *caption = addLabel(panel, QStringLiteral("lblTolerance"), QStringLiteral("容错"),
+    auto *caption = addLabel(panel, QStringLiteral("lblTolerance"), tables::toleranceCaption(),
                              QRect(row.x(), row.y(), 28, row.height()));
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    auto *tolerance = new QSpinBox(panel);
-    tolerance->setObjectName(QStringLiteral("seTolerance"));
-    tolerance->setAccessibleName(QStringLiteral("容错"));
-    tolerance->setRange(0, engine::maxTolerance);
-    tolerance->setValue(0);
-    tolerance->setSuffix(QStringLiteral(" 个条件"));
-    // A frame would not fit in the one line the row has; the white field shows it is an input.
+    // A list of the four values rather than a spin box: nothing to type, and no edit of its own.
+    auto *tolerance = new QComboBox(panel);
+    tolerance->setObjectName(QStringLiteral("cbTolerance"));
+    tolerance->setAccessibleName(tables::toleranceCaption());
+    for (int count = 0; count <= engine::maxTolerance; ++count)
+        tolerance->addItem(tables::toleranceText(count));
+    tolerance->setCurrentIndex(0);
+    // A frame would not fit in the one line the row has.
     tolerance->setFrame(false);
     tolerance->setGeometry(row.x() + 30, row.y(), 80, row.height());
     caption->setBuddy(tolerance);
