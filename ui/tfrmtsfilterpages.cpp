@@ -525,10 +525,10 @@ void TFrmTSFilter::createResultPanel()
     result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     useTooltipBackground(result);
     // The tolerance takes one line of the memo's height, which still shows a full result of
-    // ten lines many times over; its row ends where the count line's gap begins.
+    // ten lines many times over; its row fills that line and the gap above the count line.
     const int line = result->fontMetrics().height();
     result->setGeometry(4, 24, 221, 339 - line);
-    createToleranceRow(panel, QRect(4, 364 - line, 221, line + 1));
+    createToleranceRow(panel, QRect(4, 363 - line, 221, line + 3));
 
     QLineEdit *count =
         addEdit(panel, QStringLiteral("edtResultCount"), QStringLiteral("本次投注"), 0);
@@ -577,7 +577,7 @@ void TFrmTSFilter::createToleranceRow(QWidget *panel, const QRect &row)
     tolerance->setCurrentIndex(0);
     // A frame would not fit in the one line the row has.
     tolerance->setFrame(false);
-    tolerance->setGeometry(row.x() + 30, row.y(), 80, row.height());
+    tolerance->setGeometry(row.x() + 30, row.y() + 1, 80, row.height() - 2);
     caption->setBuddy(tolerance);
     addControl(tolerance);
 }
