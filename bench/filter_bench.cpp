@@ -107,6 +107,51 @@ void BM_BreakdownEveryCondition(benchmark::State &state)
 }
 BENCHMARK(BM_BreakdownEveryCondition);
 
+// Every condition active, each removing a few numbers, so that every tolerance keeps a
+// different count: 7 numbers pass everything, tolerance 2 keeps 49.
+FilterInputs everyConditionThinning()
+{
+    FilterInputs inputs;
+    for (int g = 0; g < groupCount; ++g) {
+        auto &checked = inputs.groups[static_cast<std::size_t>(g)].checked;
+        checked.assign(static_cast<std::size_t>(groupItemCount(Group(g))), true);
+        checked[static_cast<std::size_t>(g % 3)] = false;
+    }
+    inputs.summation = "0246";
+    inputs.difference = "2468";
+    inputs.oppositeSum = {"012345678", Switch::Keep};
+    inputs.oppositeDiff = {"01234", Switch::Keep};
+    inputs.junkA = "12/34\n";
+    inputs.junkB = "11,22,33\n";
+    inputs.preHM = "12345";
+    return inputs;
+}
+
+// One "缩水" with every condition active, as the window makes it: the run, its result text and
+// every figure of the count line's explanation, at tolerance 0 and 2 side by side (second
+// argument 0: conditions that each remove a few numbers, 1: the every-condition inputs of the
+// tests, which leave nothing at any tolerance). The tolerance only changes how many failed
+// conditions a number may stay with, so both should cost the same.
+void BM_FilterTolerance(benchmark::State &state)
+{
+    FilterInputs inputs = state.range(1) == 0 ? everyConditionThinning() : everyConditionActive();
+    inputs.tolerance = static_cast<int>(state.range(0));
+    std::size_t survivors = 0;
+    for (auto _ : state) {
+        const FilterResult result = runFilter(inputs);
+        std::string text = resultText(result.survivors);
+        const ConditionBreakdown &breakdown = result.breakdown;
+        int figures = breakdown.passingAll() + breakdown.letBack();
+        for (int position = 0; position < conditionCount; ++position)
+            figures += breakdown.removedAlone(position) + breakdown.removedOnlyByIt(position);
+        survivors = result.survivors.size();
+        benchmark::DoNotOptimize(text);
+        benchmark::DoNotOptimize(figures);
+    }
+    state.counters["survivors"] = double(survivors);
+}
+BENCHMARK(BM_FilterTolerance)->ArgNames({"tolerance", "inputs"})->ArgsProduct({{0, 2}, {0, 1}});
+
 void BM_FilterJunkLists(benchmark::State &state)
 {
     FilterInputs inputs;

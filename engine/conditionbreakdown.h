@@ -33,14 +33,21 @@ struct ConditionVerdict
 struct ConditionBreakdown
 {
     std::array<ConditionVerdict, conditionCount> conditions{}; ///< in condition order
+    int tolerance = 0; ///< 容错: how many conditions a number may fail and stay, 0-3
 
     /// Returns how many of the 100 numbers the condition at `position` rejects on its own.
     int removedAlone(int position) const;
     /// Returns how many numbers come back when only the condition at `position` is switched off.
     int removedOnlyByIt(int position) const;
-    /// Returns the numbers that pass every condition, the survivors of the run.
-    NumberSet survivors() const;
+    /// Returns the numbers that exactly `count` conditions reject (0: those that pass them all).
+    NumberSet failingExactly(int count) const;
     /// Returns how many numbers pass every condition.
+    int passingAll() const;
+    /// Returns how many numbers the tolerance lets back: those that fail 1 to tolerance conditions.
+    int letBack() const;
+    /// Returns the numbers that fail at most tolerance conditions, the survivors of the run.
+    NumberSet survivors() const;
+    /// Returns how many numbers survive the run.
     int survivorCount() const;
 };
 

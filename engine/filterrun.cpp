@@ -3,6 +3,7 @@
 
 #include "engine/text.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -29,6 +30,7 @@ FilterRun::FilterRun(const FilterInputs &inputs)
     , m_summation(inputs.summation)
     , m_difference(inputs.difference)
     , m_previousDraw(readPreviousDraw(inputs.preHM))
+    , m_tolerance(std::clamp(inputs.tolerance, 0, maxTolerance))
 {}
 
 FilterResult FilterRun::run()
@@ -53,6 +55,7 @@ FilterResult FilterRun::run()
     m_breakdown.conditions[ConditionJunk].active = !m_junkListA.isEmpty() || !m_junkListB.isEmpty();
     m_breakdown.conditions[ConditionPreviousDraw].active =
         m_previousDraw.use == PreviousDraw::Use::Digits;
+    m_breakdown.tolerance = m_tolerance;
     result.breakdown = std::move(m_breakdown);
     return result;
 }
@@ -102,7 +105,9 @@ void FilterRun::FilterNumbers()
         // A conversion error ends the run where it arose; the survivors are void.
         if (m_error)
             return;
-        if (rejecting == 0)
+        // Each condition counts once, so a number stays while it fails no more of them than
+        // the tolerance; with none it must pass them all.
+        if (std::popcount(rejecting) <= m_tolerance)
             ++i;
         else
             m_numberList.removeAt(i);

@@ -76,10 +76,14 @@ struct FilterInputs
     std::string junkA;       ///< whole text of the compound memo edtJunkA
     std::string junkB;       ///< whole text of the list memo edtJunkB
     std::string preHM;       ///< edtPreHM, the previous draw's five digits
+    int tolerance = 0;       ///< 容错: how many active conditions a number may fail and stay, 0-3
 
     GroupInput &group(Group g) { return groups[static_cast<int>(g)]; }
     const GroupInput &group(Group g) const { return groups[static_cast<int>(g)]; }
 };
+
+/// The highest tolerance the window offers.
+inline constexpr int maxTolerance = 3;
 
 /// Slots of the active-flag table: 0-12 the groups, then these.
 enum ActiveSlot {
@@ -102,7 +106,7 @@ struct ConversionError
 /// What a filter run gives back.
 struct FilterResult
 {
-    std::vector<int> survivors;            ///< ascending numbers 0-99 that passed everything
+    std::vector<int> survivors;            ///< ascending numbers 0-99 that fail at most tolerance
     ActiveFlagTable activeFlags{};         ///< the flags as they stood when the run ended
     std::optional<std::string> summation;  ///< edtSummation's new text, when the run cleaned it
     std::optional<std::string> difference; ///< edtDifference's new text, when the run cleaned it
@@ -110,7 +114,8 @@ struct FilterResult
     ConditionBreakdown breakdown;          ///< what each condition rejects; void with an error
 };
 
-/// Runs every condition once on every number 00-99 and returns the survivors and the breakdown.
+/// Runs every condition once on every number 00-99 and returns the survivors (the numbers that
+/// fail at most `inputs.tolerance` of them, clamped to 0-3) and the breakdown.
 FilterResult runFilter(const FilterInputs &inputs);
 
 /// Returns the cleaned sum-difference entry (distinct even digits, in order of first

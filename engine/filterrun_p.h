@@ -96,6 +96,7 @@ private:
     ItemSet m_oppositeSumDigits = 0;
     ItemSet m_oppositeDiffDigits = 0;
     PreviousDraw m_previousDraw;
+    int m_tolerance = 0;
 
     NumberList m_numberList;
     JunkList m_junkListA;

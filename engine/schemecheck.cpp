@@ -234,7 +234,8 @@ int previousDrawCase(const Draw &draw)
 }
 
 // What the scheme keeps after a previous draw of one case: the numbers whose sum tail is the
-// draw's sum tail or its first digit go.
+// draw's sum tail or its first digit fail one condition more. A number stays when all it fails
+// is within the tolerance, so one the draw removes must be within one less.
 struct AfterDraw
 {
     NumberSet removed;
@@ -243,7 +244,9 @@ struct AfterDraw
     int removedCount = 0;
 };
 
-std::array<AfterDraw, 100> afterEveryCase(const NumberSet &kept)
+// `within` holds the numbers that fail at most the tolerance of the other conditions,
+// `withinOneLess` those that fail at most one less (none with no tolerance).
+std::array<AfterDraw, 100> afterEveryCase(const NumberSet &within, const NumberSet &withinOneLess)
 {
     std::array<NumberSet, 10> byTail;
     for (int n = 0; n < 100; ++n)
@@ -254,7 +257,7 @@ std::array<AfterDraw, 100> afterEveryCase(const NumberSet &kept)
             AfterDraw &after = cases[static_cast<std::size_t>(10 * tail + first)];
             after.removed =
                 byTail[static_cast<std::size_t>(tail)] | byTail[static_cast<std::size_t>(first)];
-            after.survivors = kept & ~after.removed;
+            after.survivors = (within & ~after.removed) | (withinOneLess & after.removed);
             after.kept = static_cast<int>(after.survivors.count());
             after.removedCount = static_cast<int>(after.removed.count());
         }
@@ -436,16 +439,24 @@ SchemeCheck checkScheme(const FilterInputs &inputs, const DrawList &draws, DrawO
     // Every condition but the previous draw is asked once, for the whole history.
     const FilterResult run = runFilter(inputs);
     const ConditionBreakdown &breakdown = run.breakdown;
+    const int tolerance = breakdown.tolerance;
+    check.m_tolerance = tolerance;
     std::array<std::uint32_t, 100> rejecting{};
-    NumberSet kept;
-    kept.set();
     for (int position = 0; position < ConditionPreviousDraw; ++position) {
         const NumberSet &rejected =
             breakdown.conditions[static_cast<std::size_t>(position)].rejected;
-        kept &= ~rejected;
         for (int n = 0; n < 100; ++n)
             if (rejected.test(static_cast<std::size_t>(n)))
                 rejecting[static_cast<std::size_t>(n)] |= std::uint32_t{1} << position;
+    }
+    // The numbers within the tolerance of the other conditions, and within one less: the
+    // second are those a moving previous draw may still take away one condition from.
+    NumberSet kept;
+    NumberSet keptOneLess;
+    for (std::size_t n = 0; n < 100; ++n) {
+        const int failed = std::popcount(rejecting[n]);
+        kept.set(n, failed <= tolerance);
+        keptOneLess.set(n, failed < tolerance);
     }
     const bool follows = entry.use == PreviousDraw::Use::Digits;
     check.m_followsPreviousDraw = follows;
@@ -453,7 +464,7 @@ SchemeCheck checkScheme(const FilterInputs &inputs, const DrawList &draws, DrawO
     const int keptAlways = static_cast<int>(kept.count());
     std::array<AfterDraw, 100> afterCase{};
     if (follows)
-        afterCase = afterEveryCase(kept);
+        afterCase = afterEveryCase(kept, keptOneLess);
 
     // Draws in time order, oldest first.
     const int count = static_cast<int>(draws.draws.size());
@@ -475,6 +486,7 @@ SchemeCheck checkScheme(const FilterInputs &inputs, const DrawList &draws, DrawO
         const int number = draws.draws[static_cast<std::size_t>(verdict.draw)].number();
         verdict.survivors = kept;
         verdict.rejecting = rejecting[static_cast<std::size_t>(number)];
+        verdict.tolerance = tolerance;
         int keptNow = keptAlways;
         if (follows) {
             // The oldest draw has no draw before it in the list: listed, not counted.
@@ -496,8 +508,9 @@ SchemeCheck checkScheme(const FilterInputs &inputs, const DrawList &draws, DrawO
         if (verdict.hit()) {
             ++check.m_hits;
         } else {
+            // A miss failed more conditions than the tolerance: counted by how many more.
             const int by = std::popcount(verdict.rejecting);
-            ++check.m_missesRemovedBy[static_cast<std::size_t>(std::min(by, 3) - 1)];
+            ++check.m_missesRemovedBy[static_cast<std::size_t>(std::min(by - tolerance, 3) - 1)];
             for (std::uint32_t bits = verdict.rejecting; bits != 0; bits &= bits - 1)
                 ++check.m_conditions[static_cast<std::size_t>(std::countr_zero(bits))]
                       .removedWinning;

@@ -5,6 +5,7 @@
 #include "engine/filterrun.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,9 +56,10 @@ struct DrawVerdict
     int draw = 0;        ///< index into DrawList::draws
     bool counted = true; ///< false for the oldest draw when the previous-draw condition is on
     NumberSet survivors; ///< what the scheme kept for this draw
-    std::uint32_t rejecting = 0; ///< the conditions (bit = condition position) that removed it
-    /// Returns whether the draw's last two digits were kept.
-    bool hit() const { return rejecting == 0; }
+    std::uint32_t rejecting = 0; ///< the conditions (bit = condition position) that rejected it
+    int tolerance = 0;           ///< how many conditions it could fail and still be kept
+    /// Returns whether the draw's last two digits were kept: they failed at most tolerance.
+    bool hit() const { return std::popcount(rejecting) <= tolerance; }
     /// Returns how many numbers the scheme kept for this draw (注数).
     int kept() const { return static_cast<int>(survivors.count()); }
 };
@@ -98,6 +100,8 @@ public:
     const std::vector<DrawVerdict> &verdicts() const { return m_verdicts; }
     /// Returns whether the previous-draw condition was on, which moves with the draws.
     bool followsPreviousDraw() const { return m_followsPreviousDraw; }
+    /// Returns the tolerance checked with: a draw is a hit when it fails at most this many.
+    int tolerance() const { return m_tolerance; }
 
     /// Returns how many draws count: all of them but the oldest when the previous draw moves.
     int checked() const { return m_checked; }
@@ -114,7 +118,8 @@ public:
     /// Returns the chance that numbers picked at random, as many as the scheme kept on each
     /// draw, score at least the scheme's hits: exact over the draws' unequal chances.
     const Probability &chanceOfAtLeastAsManyHits() const { return m_chance; }
-    /// Returns the misses that exactly `n` conditions caused (n = 1, 2), or 3 or more (n = 3).
+    /// Returns the misses that exactly tolerance + `n` conditions caused (n = 1, 2), or
+    /// tolerance + 3 or more (n = 3): a tolerance of n more would have kept the first n kinds.
     int missesRemovedBy(int n) const;
     /// Returns the record of the condition at `position`, in condition order.
     const ConditionRecord &condition(int position) const;
@@ -129,6 +134,7 @@ private:
     std::optional<ConversionError> m_error;
     std::vector<DrawVerdict> m_verdicts;
     bool m_followsPreviousDraw = false;
+    int m_tolerance = 0;
     int m_checked = 0;
     int m_hits = 0;
     long long m_keptTotal = 0;

@@ -3,10 +3,11 @@
 //   1. the check items of the thirteen groups in condition order (107 characters, low bit
 //      set = checked; a short field leaves the rest unchecked), then the sixteen switches
 //      (13 groups, sum-difference, opposite sum, opposite difference; low bit set = exclude);
-//   2-8. summation, difference, opposite sum, opposite difference, junk A, junk B, previous draw.
+//   2-8. summation, difference, opposite sum, opposite difference, junk A, junk B, previous draw;
+//   9. the tolerance: its first character's value modulo 4 (none: 0).
 // Checks: survivors ascending within 00-99, the result text and count line agree with them,
-// and every condition decides on its own: the survivors are the intersection of the
-// survivors of runs with that one condition set, so no condition sees another's effect.
+// and every condition decides on its own: the survivors are the numbers that at most the
+// tolerance of the runs with one condition set reject, so no condition sees another's effect.
 #include "engine/filterrun.h"
 #include "engine/resulttext.h"
 
@@ -33,7 +34,7 @@ std::vector<std::string> fields(std::string_view text)
             break;
         start = bar + 1;
     }
-    result.resize(std::max<std::size_t>(result.size(), 8));
+    result.resize(std::max<std::size_t>(result.size(), 9));
     return result;
 }
 
@@ -61,6 +62,7 @@ FilterInputs inputsFrom(std::string_view text)
     inputs.junkA = f[5];
     inputs.junkB = f[6];
     inputs.preHM = f[7];
+    inputs.tolerance = f[8].empty() ? 0 : static_cast<unsigned char>(f[8][0]) % 4;
     return inputs;
 }
 
@@ -179,11 +181,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const FilterResult &single : singleResults)
         for (int n : single.survivors)
             ++passedBy[static_cast<std::size_t>(n)];
-    std::vector<int> intersection;
-    for (int n = 0; n < 100; ++n)
-        if (passedBy[static_cast<std::size_t>(n)] == static_cast<int>(singleResults.size()))
-            intersection.push_back(n);
-    FUZZ_REQUIRE(result.survivors == intersection);
+    // Each single run asks one condition; a number stays when at most the tolerance reject it.
+    std::vector<int> withinTolerance;
+    int passingAll = 0;
+    const int conditions = static_cast<int>(singleResults.size());
+    for (int n = 0; n < 100; ++n) {
+        const int failed = conditions - passedBy[static_cast<std::size_t>(n)];
+        if (failed <= inputs.tolerance)
+            withinTolerance.push_back(n);
+        passingAll += failed == 0;
+    }
+    FUZZ_REQUIRE(result.survivors == withinTolerance);
+    FUZZ_REQUIRE(result.breakdown.tolerance == inputs.tolerance);
+    FUZZ_REQUIRE(result.breakdown.survivorCount() == static_cast<int>(result.survivors.size()));
+    FUZZ_REQUIRE(result.breakdown.passingAll() == passingAll);
+    FUZZ_REQUIRE(result.breakdown.letBack() ==
+                 static_cast<int>(result.survivors.size()) - passingAll);
 
     // Nothing survives from one run to the next.
     const FilterResult again = runFilter(inputs);

@@ -75,8 +75,13 @@ QString drawLine(const engine::DrawVerdict &verdict, const engine::DrawList &dra
             .arg(drawName(draw), digits, digits.right(2), QString::number(verdict.kept()));
     if (!verdict.counted)
         return head + QStringLiteral("不计（最早一期，没有上期）");
-    return head + (verdict.hit() ? QStringLiteral("中")
-                                 : QStringLiteral("错：") + rejectingNames(verdict.rejecting));
+    if (!verdict.hit())
+        return head + QStringLiteral("错：") + rejectingNames(verdict.rejecting);
+    // A hit that the tolerance let through says which conditions it failed.
+    if (verdict.rejecting != 0)
+        return head + QStringLiteral("中（%1：%2）")
+                          .arg(tables::toleranceCaption(), rejectingNames(verdict.rejecting));
+    return head + QStringLiteral("中");
 }
 
 QString streakText(const engine::Streak &streak)
@@ -89,6 +94,11 @@ QString streakText(const engine::Streak &streak)
 void addSummary(QStringList &lines, const engine::SchemeCheck &check)
 {
     const int checked = check.checked();
+    const int tolerance = check.tolerance();
+    if (tolerance != 0)
+        lines << QStringLiteral("%1 %2：不满足的条件不超过 %3 个也算中")
+                     .arg(tables::toleranceCaption(), tables::toleranceText(tolerance))
+                     .arg(tolerance);
     lines << QStringLiteral("验证 %1 期：中 %2 期，错 %3 期，命中率 %4")
                  .arg(checked)
                  .arg(check.hits())
@@ -104,15 +114,30 @@ void addSummary(QStringList &lines, const engine::SchemeCheck &check)
                  .arg(probabilityText(check.chanceOfAtLeastAsManyHits()));
     lines << QStringLiteral("（方案若是看着这些开奖号码定的，这个概率偏向方案）");
     if (check.misses() > 0) {
+        // Counted beyond the tolerance: a miss by one more condition than it allows is what
+        // a tolerance of one more would have kept.
         const int byOne = check.missesRemovedBy(1);
         const int byTwo = check.missesRemovedBy(2);
-        lines << QStringLiteral("错的期中：1 个条件去掉 %1 期，2 个 %2 期，3 个以上 %3 期")
+        lines << QStringLiteral("错的期中：%1 个条件去掉 %2 期，%3 个 %4 期，%5 个以上 %6 期")
+                     .arg(tolerance + 1)
                      .arg(byOne)
+                     .arg(tolerance + 2)
                      .arg(byTwo)
+                     .arg(tolerance + 3)
                      .arg(check.missesRemovedBy(3));
-        lines << QStringLiteral("容错 1 个条件可多中 %1 期，容错 2 个可多中 %2 期")
-                     .arg(byOne)
-                     .arg(byOne + byTwo);
+        // The setting goes no further than its highest value.
+        if (tolerance + 2 <= engine::maxTolerance)
+            lines << QStringLiteral("%1 %2 个条件可多中 %3 期，%1 %4 个可多中 %5 期")
+                         .arg(tables::toleranceCaption())
+                         .arg(tolerance + 1)
+                         .arg(byOne)
+                         .arg(tolerance + 2)
+                         .arg(byOne + byTwo);
+        else if (tolerance + 1 <= engine::maxTolerance)
+            lines << QStringLiteral("%1 %2 个条件可多中 %3 期")
+                         .arg(tables::toleranceCaption())
+                         .arg(tolerance + 1)
+                         .arg(byOne);
     }
     lines << QStringLiteral("最长连错 %1 期；%2")
                  .arg(check.longestMissStreak())

@@ -12,9 +12,9 @@
 QString probabilityText(const engine::Probability &probability);
 
 /// Returns the report of a scheme checked against past draws: first the summary that fits the
-/// tab at a glance (hits, what chance gives, the misses by how many conditions removed the
-/// winning number, the runs), then each active condition's record, then one line per draw,
-/// newest first.
+/// tab at a glance (the tolerance, hits, what chance gives, the misses by how many conditions
+/// beyond the tolerance removed the winning number, the runs), then each active condition's record,
+/// then one line per draw, newest first.
 QString checkReportText(const engine::SchemeCheck &check, const engine::DrawList &draws);
 
 /// What a check gives the window: the conversion error of the previous-draw entry, or the

@@ -22,7 +22,13 @@ QString filterExplanation(const engine::ConditionBreakdown &breakdown)
     if (lines.isEmpty())
         return tables::nothingActiveText();
     lines.prepend(QStringLiteral("100 注中各条件单独去掉的注数："));
-    lines << QStringLiteral("通过全部条件：%1 注").arg(breakdown.survivorCount());
+    // The numbers the tolerance lets back stand before those that need none, so the two add
+    // up to the count line.
+    if (breakdown.tolerance > 0)
+        lines << QStringLiteral("容错 %1 个条件：放回 %2 注")
+                     .arg(breakdown.tolerance)
+                     .arg(breakdown.letBack());
+    lines << QStringLiteral("通过全部条件：%1 注").arg(breakdown.passingAll());
     return lines.join(u'\n');
 }
 

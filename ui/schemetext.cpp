@@ -135,6 +135,11 @@ QString schemeText(const engine::FilterInputs &inputs, const engine::FilterResul
     }
     if (lines.size() == 1)
         lines << tables::nothingActiveText();
+    // No line for no tolerance, so a scheme without one reads as it always did.
+    const int tolerance = result.breakdown.tolerance;
+    if (tolerance != 0)
+        lines << tables::toleranceCaption() + QStringLiteral("：") +
+                     tables::toleranceText(tolerance);
     const int count = static_cast<int>(result.survivors.size());
     return lines.join(u'\n') + u'\n' + fromCodePage(engine::resultText(result.survivors)) +
            fromCodePage(engine::countLine(count)) + u'\n';
@@ -200,6 +205,7 @@ private:
                                          std::string &target);
     std::optional<SchemeError> readJunk(const QString &holding);
     std::optional<SchemeError> readPreviousDraw(const QString &holding);
+    std::optional<SchemeError> readTolerance(const QString &holding);
     std::optional<engine::Switch> readMode(QString &holding) const;
     void readNumbers(const QString &digitsAndBlanks);
     SchemeError error(SchemeProblem problem, const QString &name = QString(),
@@ -207,6 +213,7 @@ private:
 
     Scheme m_scheme;
     std::array<bool, engine::conditionCount> m_named{};
+    bool m_toleranceNamed = false;
     int m_line = 0;     // 1-based, of the pasted text
     QString m_lineText; // the line being read, as pasted less its outer blanks
 };
@@ -337,12 +344,30 @@ std::optional<SchemeError> SchemeReader::readPreviousDraw(const QString &holding
     return std::nullopt;
 }
 
+// "2 个条件", or the figure alone: 0 to 3, said once.
+std::optional<SchemeError> SchemeReader::readTolerance(const QString &holding)
+{
+    const QString suffix = withoutBlanks(tables::toleranceText(0).mid(1));
+    QString figure = withoutBlanks(holding);
+    if (figure.endsWith(suffix))
+        figure.chop(suffix.size());
+    bool ok = false;
+    const int tolerance = figure.toInt(&ok);
+    if (m_toleranceNamed || !ok || !isDigitsAndBlanks(figure) || tolerance > engine::maxTolerance)
+        return error(SchemeProblem::BadTolerance, tables::toleranceCaption());
+    m_toleranceNamed = true;
+    m_scheme.inputs.tolerance = tolerance;
+    return std::nullopt;
+}
+
 std::optional<SchemeError> SchemeReader::readCondition(const QString &line)
 {
     const qsizetype colon = line.indexOf(u'：');
     if (colon < 0)
         return error(SchemeProblem::NotACondition);
     const QString name = line.left(colon).trimmed();
+    if (withoutBlanks(name) == tables::toleranceCaption())
+        return readTolerance(line.mid(colon + 1));
     int position = 0;
     while (position < engine::conditionCount &&
            withoutBlanks(QString::fromUtf8(
@@ -500,6 +525,11 @@ QString schemeErrorMessage(const SchemeError &error)
         break;
     case SchemeProblem::DrawNotFiveDigits:
         what = QStringLiteral("“%1”应是五位数字").arg(error.name);
+        break;
+    case SchemeProblem::BadTolerance:
+        what = QStringLiteral("“%1”应是 0 到 %2 个条件，且只写一次")
+                   .arg(error.name)
+                   .arg(engine::maxTolerance);
         break;
     }
     return QStringLiteral("方案第 %1 行读不进来，条件都没有改动。\n“%2”：%3")

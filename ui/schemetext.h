@@ -9,8 +9,9 @@
 #include <vector>
 
 /// Returns the scheme to share: a heading, one line per active condition in condition order
-/// saying what it holds as the run read it, then the numbers it gives ten to a line and the
-/// count line. `result` is the run of `inputs` and must not have ended in an error.
+/// saying what it holds as the run read it, a line for the tolerance when it is not 0, then the
+/// numbers it gives ten to a line and the count line. `result` is the run of `inputs` and must not
+/// have ended in an error.
 QString schemeText(const engine::FilterInputs &inputs, const engine::FilterResult &result);
 
 /// What keeps the window from taking a scheme in.
@@ -26,6 +27,7 @@ enum class SchemeProblem {
     EntryTooLong,      ///< more characters than the condition's edit takes
     JunkNotNumbers,    ///< junk not excluded, or other than two-digit numbers or "无"
     DrawNotFiveDigits, ///< a previous draw other than five digits
+    BadTolerance,      ///< a tolerance other than 0 to 3 conditions, or given twice
 };
 
 /// The line a scheme cannot be taken in for, and why.

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -35,6 +36,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
 
@@ -262,6 +264,7 @@ engine::FilterInputs TFrmTSFilter::filterInputs() const
     inputs.junkA = text("edtJunkA");
     inputs.junkB = text("edtJunkB");
     inputs.preHM = text("edtPreHM");
+    inputs.tolerance = control<QComboBox>("cbTolerance")->currentIndex();
     return inputs;
 }
 
@@ -320,6 +323,8 @@ void TFrmTSFilter::showInputs(const engine::FilterInputs &inputs)
     setText("edtJunkA", inputs.junkA);
     setText("edtJunkB", inputs.junkB);
     setText("edtPreHM", inputs.preHM);
+    control<QComboBox>("cbTolerance")
+        ->setCurrentIndex(std::clamp(inputs.tolerance, 0, engine::maxTolerance));
 }
 
 void TFrmTSFilter::showSchemeMessage(const QString &text)
@@ -673,6 +678,8 @@ void TFrmTSFilter::btnClearClick()
     btnSpanClearClick();
     btnOppositeClearClick();
     btnJunkClearClick();
+    // The tolerance belongs to the conditions it relaxes, so it goes back with them.
+    control<QComboBox>("cbTolerance")->setCurrentIndex(0);
     auto *count = control<QLineEdit>("edtResultCount");
     count->clear();
     count->setToolTip(QString());

@@ -130,6 +130,7 @@ private:
     void createCheckTab();
     void buildCheckTab();
     void createResultPanel();
+    void createToleranceRow(QWidget *panel, const QRect &row);
     void createStatusBar();
     void createToolTips();
     void createConnections();

@@ -19,6 +19,7 @@
 #include "ui/windowtables.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -523,7 +524,11 @@ void TFrmTSFilter::createResultPanel()
     result->setReadOnly(true);
     result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     useTooltipBackground(result);
-    result->setGeometry(4, 24, 221, 339);
+    // The tolerance takes one line of the memo's height, which still shows a full result of
+    // ten lines many times over; its row fills that line and the gap above the count line.
+    const int line = result->fontMetrics().height();
+    result->setGeometry(4, 24, 221, 339 - line);
+    createToleranceRow(panel, QRect(4, 363 - line, 221, line + 3));
 
     QLineEdit *count =
         addEdit(panel, QStringLiteral("edtResultCount"), QStringLiteral("本次投注"), 0);
@@ -554,6 +559,27 @@ void TFrmTSFilter::createResultPanel()
         addControl(action);
     }
     copy->setDropDownMenu(menu);
+}
+
+// "容错": how many of the active conditions a number may fail and still be kept. Made between
+// the memo and the count line, so the Tab key reaches it there.
+void TFrmTSFilter::createToleranceRow(QWidget *panel, const QRect &row)
+{
+    auto *caption = addLabel(panel, QStringLiteral("lblTolerance"), tables::toleranceCaption(),
+                             QRect(row.x(), row.y(), 28, row.height()));
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A list of the four values rather than a spin box: nothing to type, and no edit of its own.
+    auto *tolerance = new QComboBox(panel);
+    tolerance->setObjectName(QStringLiteral("cbTolerance"));
+    tolerance->setAccessibleName(tables::toleranceCaption());
+    for (int count = 0; count <= engine::maxTolerance; ++count)
+        tolerance->addItem(tables::toleranceText(count));
+    tolerance->setCurrentIndex(0);
+    // A frame would not fit in the one line the row has.
+    tolerance->setFrame(false);
+    tolerance->setGeometry(row.x() + 30, row.y() + 1, 80, row.height() - 2);
+    caption->setBuddy(tolerance);
+    addControl(tolerance);
 }
 
 void TFrmTSFilter::createStatusBar()

@@ -312,6 +312,16 @@ QString schemeHeading()
     return QStringLiteral("后二缩水方案");
 }
 
+QString toleranceCaption()
+{
+    return QStringLiteral("容错");
+}
+
+QString toleranceText(int count)
+{
+    return QStringLiteral("%1 个条件").arg(count);
+}
+
 QString nothingActiveText()
 {
     return QStringLiteral("没有起作用的条件，100 注全部保留");
@@ -466,6 +476,7 @@ const ToolTipRow toolTipRows[] = {
     {"rgFundusJoinAnd", 4, "大底 B 有、大底 A 没有的号码"},
     {"btnFundusJoinAnd", -1, "按所选方式合并大底 A 与 B，结果显示在右边"},
     {"btnFilter", -1, "按各页的条件缩水（F5 或 Ctrl+Enter）"},
+    {"cbTolerance", -1, "号码最多可以不满足几个条件而仍然保留：0 是全部满足；和差算一个条件"},
 };
 
 // The class that one character of a pattern item names: a route digit or a class word.

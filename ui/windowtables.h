@@ -158,6 +158,10 @@ extern const std::array<CopyAction, 5> copyActions;
 
 /// Returns the heading line of a shared scheme.
 QString schemeHeading();
+/// Returns the caption of the tolerance: the panel's label, the scheme's line and the report's.
+QString toleranceCaption();
+/// Returns how a tolerance of `count` conditions reads after its caption, "2 个条件".
+QString toleranceText(int count);
 /// Returns the line that says no condition is active, so all 100 numbers stay.
 QString nothingActiveText();
 /// Returns the status bar's text after a pasted scheme gave the `count` numbers it lists.

@@ -124,6 +124,44 @@ FilterInputs switchedOff(FilterInputs inputs, int position)
     return inputs;
 }
 
+// The inputs with only the condition at `position` left on.
+FilterInputs onlyCondition(const FilterInputs &inputs, int position)
+{
+    FilterInputs only = inputs;
+    for (int other = 0; other < conditionCount; ++other)
+        if (other != position)
+            only = switchedOff(only, other);
+    return only;
+}
+
+// Tens banker 0-4, units banker 0-4, the sum-difference pair 0/0 excluded (twice the sum and
+// sum plus span both end in 0: 00 05 50 55), junk 55 66 78 and the previous draw 00005 (sum
+// tails 5 and 0 go). What each number fails, by hand:
+//   tens and units both 5-9: two; 55 also the pair, junk and the draw: five; 78 junk and the
+//   draw (tail 5): four; 66 junk, 69 87 96 the draw: three;
+//   05 and 50: one banker, the pair (one condition for both entries) and the draw: three;
+//   00: the pair and the draw: two; 19 28 37 46 64 73 82 91: a banker and the draw: two;
+//   the other numbers with one digit 5-9, or with tail 5 or 0 and both digits 0-4: one.
+FilterInputs toleranceScheme()
+{
+    FilterInputs inputs;
+    inputs.group(Group::Decade).checked = {true, true, true, true, true};
+    inputs.group(Group::Entries).checked = {true, true, true, true, true};
+    inputs.summation = "0";
+    inputs.difference = "0";
+    inputs.summationDifferenceMode = Switch::Exclude;
+    inputs.junkB = "55,66,78";
+    inputs.preHM = "00005";
+    return inputs;
+}
+
+const QString passingAllOfTheScheme =
+    QStringLiteral("01 02 03 04 10 11 12 13 20 21 22 24 30 31 33 34 40 42 43 44");
+const QString failingTwoOfTheScheme =
+    QStringLiteral("00 19 28 37 46 64 73 82 91 "
+                   "56 57 58 59 65 67 68 75 76 77 79 85 86 88 89 95 97 98 99");
+const QString failingThreeOfTheScheme = QStringLiteral("05 50 66 69 87 96");
+
 } // namespace
 
 Q_DECLARE_METATYPE(Share)
@@ -323,6 +361,100 @@ private slots:
             QVERIFY(!without.error);
             QCOMPARE(int(without.survivors.size()),
                      breakdown.survivorCount() + breakdown.removedOnlyByIt(position));
+        }
+    }
+    void toleranceByHand_data()
+    {
+        QTest::addColumn<int>("tolerance");
+        QTest::addColumn<QString>("gone");
+        QTest::addColumn<int>("letBack");
+
+        const QString failingMore = failingThreeOfTheScheme + QStringLiteral(" 78 55");
+        QTest::newRow("no tolerance: only the twenty that pass everything")
+            << 0 << allBut(passingAllOfTheScheme) << 0;
+        QTest::newRow("tolerance 1: a number failing two goes")
+            << 1 << failingTwoOfTheScheme + u' ' + failingMore << 44;
+        QTest::newRow("tolerance 2: a number failing three goes") << 2 << failingMore << 72;
+        QTest::newRow("tolerance 3: 78 failing four and 55 failing five go")
+            << 3 << QStringLiteral("78 55") << 78;
+        QTest::newRow("a tolerance above 3 counts as 3") << 7 << QStringLiteral("78 55") << 78;
+        QTest::newRow("a tolerance below 0 counts as 0")
+            << -1 << allBut(passingAllOfTheScheme) << 0;
+    }
+    void toleranceByHand()
+    {
+        QFETCH(int, tolerance);
+        QFETCH(QString, gone);
+        QFETCH(int, letBack);
+
+        FilterInputs inputs = toleranceScheme();
+        inputs.tolerance = tolerance;
+        const FilterResult run = runFilter(inputs);
+        QVERIFY(!run.error);
+        QCOMPARE(numbersText(run.survivors), allBut(gone));
+        const ConditionBreakdown &breakdown = run.breakdown;
+        QCOMPARE(breakdown.tolerance, std::clamp(tolerance, 0, 3));
+        QCOMPARE(setText(breakdown.survivors()), numbersText(run.survivors));
+        QCOMPARE(breakdown.passingAll(), 20);
+        QCOMPARE(breakdown.letBack(), letBack);
+        QCOMPARE(setText(breakdown.failingExactly(0)), passingAllOfTheScheme);
+        QCOMPARE(setText(breakdown.failingExactly(2)), ascending(failingTwoOfTheScheme));
+        QCOMPARE(setText(breakdown.failingExactly(3)), failingThreeOfTheScheme);
+        QCOMPARE(setText(breakdown.failingExactly(4)), QStringLiteral("78"));
+        QCOMPARE(setText(breakdown.failingExactly(5)), QStringLiteral("55"));
+        QCOMPARE(breakdown.failingExactly(1).count(), std::size_t{44});
+        // The pair and the junk rejected what they reject whatever the tolerance.
+        QCOMPARE(setText(breakdown.conditions[ConditionSummationDifference].rejected),
+                 QStringLiteral("00 05 50 55"));
+        QCOMPARE(setText(breakdown.conditions[ConditionJunk].rejected), QStringLiteral("55 66 78"));
+    }
+
+    // With a tolerance the run keeps the numbers that at most that many of the conditions,
+    // each run alone, would have removed; switching one condition off brings back what the
+    // breakdown says; and with no tolerance the run is the one without the setting.
+    void toleranceAgreesWithTheConditions_data()
+    {
+        QTest::addColumn<FilterInputs>("inputs");
+        QTest::newRow("every condition active") << everyConditionActive();
+        QTest::newRow("the tolerance scheme") << toleranceScheme();
+        for (unsigned seed = 41; seed <= 70; ++seed)
+            QTest::addRow("random inputs %u", seed) << randomInputs(seed);
+    }
+    void toleranceAgreesWithTheConditions()
+    {
+        QFETCH(FilterInputs, inputs);
+        const FilterResult strict = runFilter(inputs);
+        if (strict.error)
+            return;
+        std::array<int, 100> failed{};
+        for (int position = 0; position < conditionCount; ++position) {
+            const FilterResult alone = runFilter(onlyCondition(inputs, position));
+            QVERIFY(!alone.error);
+            NumberSet kept;
+            for (const int n : alone.survivors)
+                kept.set(static_cast<std::size_t>(n));
+            for (std::size_t n = 0; n < 100; ++n)
+                failed[n] += kept.test(n) ? 0 : 1;
+        }
+        for (int tolerance = 0; tolerance <= 3; ++tolerance) {
+            FilterInputs tolerant = inputs;
+            tolerant.tolerance = tolerance;
+            const FilterResult run = runFilter(tolerant);
+            QVERIFY(!run.error);
+            QCOMPARE(numbersText(run.survivors),
+                     numbersWhere([&](int n) { return failed[std::size_t(n)] <= tolerance; }));
+            QCOMPARE(run.activeFlags, strict.activeFlags);
+            QCOMPARE(run.summation, strict.summation);
+            QCOMPARE(run.difference, strict.difference);
+            const ConditionBreakdown &breakdown = run.breakdown;
+            QCOMPARE(breakdown.survivorCount(), int(run.survivors.size()));
+            QCOMPARE(breakdown.passingAll(), int(strict.survivors.size()));
+            QCOMPARE(breakdown.letBack(), int(run.survivors.size() - strict.survivors.size()));
+            for (int position = 0; position < conditionCount; ++position) {
+                const FilterResult without = runFilter(switchedOff(tolerant, position));
+                QCOMPARE(int(without.survivors.size()),
+                         breakdown.survivorCount() + breakdown.removedOnlyByIt(position));
+            }
         }
     }
 };

@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -132,6 +133,12 @@ FilterInputs randomScheme(std::mt19937 &random)
     if (std::bernoulli_distribution(0.7)(random))
         inputs.preHM = digits(5);
     return inputs;
+}
+
+// The chance that at least two of three draws hit, each with its own chance.
+double atLeastTwoOfThree(double a, double b, double c)
+{
+    return a * b * c + a * b * (1 - c) + a * (1 - b) * c + (1 - a) * b * c;
 }
 
 } // namespace
@@ -395,6 +402,121 @@ private slots:
         }
         QVERIFY(!check.condition(int(Group::Sum)).active);
         QCOMPARE(check.averageKept(), 70.0 / 3);
+    }
+
+    // With a tolerance a draw is a hit when its number fails at most that many conditions,
+    // the moving previous draw among them; its 注数 are the run's with that tolerance, and the
+    // misses count by how many conditions beyond the tolerance removed them. In time order:
+    // 00054, 00044, 00099, 00045. Both bankers keep 0-4; 54 and 45 fail one of them, 99 both.
+    // After 00054 the previous draw takes tails 9 and 0 (19 numbers of the 75 that fail at
+    // most one banker; 00 of the 25 that fail none), after 00044 and 00099 tails 8 and 0.
+    void checkWithATolerance_data()
+    {
+        QTest::addColumn<int>("tolerance");
+        QTest::addColumn<QString>("preHM");
+        QTest::addColumn<QString>("verdicts");
+        QTest::addColumn<int>("hits");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<double>("chance");
+        QTest::addColumn<QList<int>>("missesBy");
+
+        QTest::newRow("tolerance 1, bankers: 75 kept, 99 missed by one beyond")
+            << 1 << ""
+            << "00045:75:中c1 00099:75:c0c1 00044:75:中 00054:75:中c0" << 3 << 3.0
+            << 4 * std::pow(0.75, 3) * 0.25 + std::pow(0.75, 4) << QList<int>{1, 0, 0};
+        QTest::newRow("tolerance 2, bankers: everything kept")
+            << 2 << ""
+            << "00045:100:中c1 00099:100:中c0c1 00044:100:中 00054:100:中c0" << 4 << 4.0 << 1.0
+            << QList<int>{0, 0, 0};
+        QTest::newRow("no tolerance, previous draw moving: as without the setting")
+            << 0 << "12345"
+            << "00045:23:c1 00099:23:c0c1c17 00044:24:中 00054:-" << 1 << 0.7
+            << 1 - 0.77 * 0.77 * 0.76 << QList<int>{1, 0, 1};
+        // 75 - 19 + 1 after 00054, 75 - 18 + 2 (00 and 44) after the other two; 99 fails the
+        // two bankers and the draw, two beyond the tolerance.
+        QTest::newRow("tolerance 1, previous draw moving")
+            << 1 << "12345"
+            << "00045:59:中c1 00099:59:c0c1c17 00044:57:中 00054:-" << 2 << 1.75
+            << atLeastTwoOfThree(0.57, 0.59, 0.59) << QList<int>{0, 1, 0};
+        // Only a number with both digits 5-9 that the draw takes goes: 55, then 55 and 99.
+        QTest::newRow("tolerance 2, previous draw moving")
+            << 2 << "12345"
+            << "00045:98:中c1 00099:98:c0c1c17 00044:99:中 00054:-" << 2 << 2.95
+            << atLeastTwoOfThree(0.99, 0.98, 0.98) << QList<int>{1, 0, 0};
+        QTest::newRow("tolerance 3, previous draw moving: three conditions are within it")
+            << 3 << "12345"
+            << "00045:100:中c1 00099:100:中c0c1c17 00044:100:中 00054:-" << 3 << 3.0 << 1.0
+            << QList<int>{0, 0, 0};
+    }
+    void checkWithATolerance()
+    {
+        QFETCH(int, tolerance);
+        QFETCH(QString, preHM);
+        QFETCH(QString, verdicts);
+        QFETCH(int, hits);
+        QFETCH(double, expected);
+        QFETCH(double, chance);
+        QFETCH(QList<int>, missesBy);
+
+        FilterInputs inputs = lowBankers(true);
+        inputs.preHM = preHM.toStdString();
+        inputs.tolerance = tolerance;
+        const DrawList list = engine::readDraws("00045\n00099\n00044\n00054\n");
+        const SchemeCheck check = checkScheme(inputs, list, DrawOrder::NewestFirst);
+        QVERIFY(!check.error());
+        QCOMPARE(check.tolerance(), tolerance);
+        QCOMPARE(verdictsText(check, list), verdicts);
+        QCOMPARE(check.hits(), hits);
+        QVERIFY(std::abs(check.expectedHits() - expected) < 1e-12);
+        QVERIFY2(std::abs(check.chanceOfAtLeastAsManyHits().value() - chance) < 1e-12,
+                 qPrintable(QString::number(check.chanceOfAtLeastAsManyHits().value(), 'g', 17)));
+        QCOMPARE((QList<int>{check.missesRemovedBy(1), check.missesRemovedBy(2),
+                             check.missesRemovedBy(3)}),
+                 missesBy);
+        // The per-condition records count the misses as they always have.
+        int removedWinning = 0;
+        for (const DrawVerdict &verdict : check.verdicts())
+            if (verdict.counted && !verdict.hit() && (verdict.rejecting & 1u))
+                ++removedWinning;
+        QCOMPARE(check.condition(int(Group::Decade)).removedWinning, removedWinning);
+    }
+
+    // Each draw's survivors with a tolerance are what the run gives with that tolerance and
+    // the draw before it as the previous draw, and a hit is a kept number.
+    void toleranceAgreesWithTheFilterRun()
+    {
+        std::mt19937 random(20261218);
+        for (int round = 0; round < 300; ++round) {
+            FilterInputs inputs = randomScheme(random);
+            inputs.tolerance = 1 + round % 3;
+            const DrawList list = engine::readDraws(randomHistory(random, 1 + round % 12));
+            const DrawOrder order = round % 2 ? DrawOrder::NewestLast : DrawOrder::NewestFirst;
+            const SchemeCheck check = checkScheme(inputs, list, order);
+            const auto &verdicts = check.verdicts();
+            int hits = 0;
+            for (std::size_t v = 0; v < verdicts.size(); ++v) {
+                const DrawVerdict &verdict = verdicts[v];
+                if (!verdict.counted)
+                    continue;
+                FilterInputs asRun = inputs;
+                if (check.followsPreviousDraw())
+                    asRun.preHM = list.draws[std::size_t(verdicts[v + 1].draw)].text();
+                const FilterResult run = runFilter(asRun);
+                std::vector<int> survivors;
+                for (int n = 0; n < 100; ++n)
+                    if (verdict.survivors.test(std::size_t(n)))
+                        survivors.push_back(n);
+                QCOMPARE(numbersText(survivors), numbersText(run.survivors));
+                const int number = list.draws[std::size_t(verdict.draw)].number();
+                QCOMPARE(verdict.hit(), verdict.survivors.test(std::size_t(number)));
+                QCOMPARE(verdict.hit(), std::find(run.survivors.begin(), run.survivors.end(),
+                                                  number) != run.survivors.end());
+                hits += verdict.hit();
+            }
+            QCOMPARE(check.hits(), hits);
+            QCOMPARE(check.missesRemovedBy(1) + check.missesRemovedBy(2) + check.missesRemovedBy(3),
+                     check.misses());
+        }
     }
 
     void conversionError()

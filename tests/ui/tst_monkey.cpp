@@ -26,9 +26,11 @@
 #include "ui/tfrmtsfilter.h"
 #include "ui/windowtables.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -367,9 +369,18 @@ QString chatDamage(Random &random, const QString &scheme)
 // and entries, numbers, a count line, the line of no condition, or anything at all.
 QString madeUpLine(Random &random)
 {
-    switch (random.below(8)) {
+    switch (random.below(9)) {
     case 0:
         return numberList(random);
+    case 4: {
+        // A tolerance line, within the setting's values or past them, or in words.
+        const int count = random.between(0, engine::maxTolerance + 2);
+        return tables::toleranceCaption() +
+               (random.chance(85) ? QStringLiteral("：") : QStringLiteral(":")) +
+               (random.chance(20)   ? random.pick(chineseWords)
+                : random.chance(50) ? QString::number(count)
+                                    : tables::toleranceText(count));
+    }
     case 1:
         return QStringLiteral("本次投注：后二 %1注").arg(random.below(101));
     case 2:
@@ -463,6 +474,8 @@ const std::pair<const char *, int> entryLimits[] = {
 // Every input and output of the window that a command may touch, by object name.
 // The count line's tooltip, kept among the texts of a snapshot.
 const QString countToolTip = QStringLiteral("edtResultCount toolTip");
+// The tolerance as its list shows it, kept among the texts of a snapshot.
+const QString toleranceName = QStringLiteral("cbTolerance");
 
 struct Snapshot
 {
@@ -565,6 +578,7 @@ private:
     void actInPopup(QWidget *popup);
     void useCheckTab();
     void pasteScheme();
+    void chooseTolerance();
     void stageScheme();
     void clickMenuItem(QMenu *menu, QAction *item, QPoint at);
 
@@ -648,6 +662,7 @@ private:
     QLabel *m_status = nullptr;
     QPushButton *m_copyButton = nullptr;
     QAction *m_pasteAction = nullptr;
+    QComboBox *m_tolerance = nullptr;
     QString m_expectedResult;
     QString m_expectedCount;
     QString m_expectedExplanation;
@@ -719,9 +734,10 @@ Monkey::Monkey(TFrmTSFilter *window, const Settings &settings)
     m_status = window->findChild<QLabel *>(QStringLiteral("RzStatusPane1"));
     m_copyButton = window->findChild<QPushButton *>(QStringLiteral("btnCopy"));
     m_pasteAction = window->findChild<QAction *>(QStringLiteral("mnuPasteScheme"));
+    m_tolerance = window->findChild<QComboBox *>(toleranceName);
     if (!m_tabs || !m_result || !m_resultCount || !m_baseA || !m_baseB || !m_operation ||
-        !m_status || !m_copyButton || !m_pasteAction || m_checkGroups.size() != 35 ||
-        m_switches.size() != 17 || m_memos.size() != 5)
+        !m_status || !m_copyButton || !m_pasteAction || !m_tolerance ||
+        m_checkGroups.size() != 35 || m_switches.size() != 17 || m_memos.size() != 5)
         qFatal("the window lacks controls the monkey needs");
 
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
@@ -847,6 +863,7 @@ void Monkey::step()
         {1, &Monkey::turnWheel},        {14, &Monkey::pressKey},     {7, &Monkey::typeAscii},
         {3, &Monkey::typeChinese},      {6, &Monkey::paste},         {6, &Monkey::focusTextBox},
         {6, &Monkey::retype},           {3, &Monkey::pasteScheme},   {4, &Monkey::useCheckTab},
+        {3, &Monkey::chooseTolerance},
     };
     int total = 0;
     for (const Kind &kind : kinds)
@@ -1246,6 +1263,26 @@ void Monkey::pasteScheme()
     clickMenuItem(menu, m_pasteAction, m_random.pointIn(menu->actionGeometry(m_pasteAction)));
 }
 
+// The tolerance list opened by a click and a value clicked in it, or left open for the next
+// events (keys, clicks or Escape); with the focus on the closed list the arrow keys change it.
+void Monkey::chooseTolerance()
+{
+    click(m_tolerance, m_random.pointIn(m_tolerance->rect()));
+    QWidget *popup = QApplication::activePopupWidget();
+    auto *view = popup ? popup->findChild<QAbstractItemView *>() : nullptr;
+    if (!view || m_random.chance(30))
+        return;
+    // The list takes its place and size as it shows.
+    if (!QTest::qWaitForWindowExposed(popup))
+        return;
+    const QModelIndex item = view->model()->index(m_random.below(m_tolerance->count()), 0);
+    const QRect where = view->visualRect(item);
+    if (where.isEmpty())
+        return;
+    click(view->viewport(), m_random.pointIn(where));
+    ++m_counts[QStringLiteral("tolerances chosen")];
+}
+
 void Monkey::focusTextBox()
 {
     QWidget *box = m_random.pick(m_textBoxes);
@@ -1295,6 +1332,7 @@ Snapshot Monkey::snapshot() const
     for (auto it = m_memos.cbegin(); it != m_memos.cend(); ++it)
         state.texts.insert(it.key(), it.value()->toPlainText());
     state.texts.insert(countToolTip, m_resultCount->toolTip());
+    state.texts.insert(toleranceName, m_tolerance->currentText());
     return state;
 }
 
@@ -1326,6 +1364,7 @@ engine::FilterInputs Monkey::filterInputs() const
     inputs.junkA = toCodePage(m_memos.value(QStringLiteral("edtJunkA")));
     inputs.junkB = toCodePage(m_memos.value(QStringLiteral("edtJunkB")));
     inputs.preHM = edit("edtPreHM");
+    inputs.tolerance = m_tolerance->currentIndex();
     return inputs;
 }
 
@@ -1388,6 +1427,8 @@ void Monkey::checkFilterRun(const Snapshot &before, const engine::FilterInputs &
         boxes << errorBox(*result.error);
     } else {
         ++m_counts[QStringLiteral("filter runs")];
+        if (inputs.tolerance != 0)
+            ++m_counts[QStringLiteral("filter runs with a tolerance")];
         if (result.survivors.empty())
             ++m_counts[QStringLiteral("filter runs keeping none")];
         else if (result.survivors.size() == 100)
@@ -1459,6 +1500,7 @@ void Monkey::checkCommand(QPushButton *button, const Snapshot &before)
     if (name == u"btnClear") {
         for (int page = 0; page <= 7; ++page)
             clearPage(expected, page);
+        expected.texts[toleranceName] = tables::toleranceText(0);
         m_expectedResult.clear();
         m_expectedCount.clear();
         m_expectedExplanation.clear();
@@ -1540,10 +1582,18 @@ void Monkey::checkScheme()
         }
         const QStringList lines = copied.left(copied.size() - numbers.size()).split(u'\n');
         // The heading, a line for each active condition (or the one that says there is none),
-        // and the empty piece after the last line break.
-        bool conditionsAgree = lines.size() == 2 + std::max<qsizetype>(names.size(), 1);
+        // the tolerance's when it is not 0, and the empty piece after the last line break.
+        const int tolerance = choice.inputs.tolerance;
+        const qsizetype conditionLines = std::max<qsizetype>(names.size(), 1);
+        bool conditionsAgree = lines.size() == 2 + conditionLines + (tolerance != 0 ? 1 : 0);
         for (qsizetype i = 0; conditionsAgree && i < names.size(); ++i)
             conditionsAgree = lines.at(i + 1).startsWith(names.at(i));
+        if (conditionsAgree && tolerance != 0) {
+            ++m_counts[QStringLiteral("scheme copies with a tolerance")];
+            conditionsAgree = lines.at(1 + conditionLines) == tables::toleranceCaption() +
+                                                                  QStringLiteral("：") +
+                                                                  tables::toleranceText(tolerance);
+        }
         if (!copied.endsWith(numbers))
             fail(QStringLiteral("复制方案: numbers ") +
                  textDifference(numbers, copied.right(numbers.size())));
@@ -1635,6 +1685,9 @@ void Monkey::checkPaste()
     setText("edtJunkA", inputs.junkA);
     setText("edtJunkB", inputs.junkB);
     setText("edtPreHM", inputs.preHM);
+    expected.texts[toleranceName] = tables::toleranceText(inputs.tolerance);
+    if (inputs.tolerance != 0)
+        ++m_counts[QStringLiteral("scheme pastes with a tolerance")];
     expected.switches[QStringLiteral("rgSummationDifference")] =
         static_cast<int>(inputs.summationDifferenceMode);
     expected.switches[QStringLiteral("rgOppositeSum")] = static_cast<int>(inputs.oppositeSum.mode);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -99,7 +101,8 @@ void typeText(QWidget *target, const QString &text)
 }
 
 // Runs steps such as "click cgDecade 3", "select rgSum 1", "type edtPreHM 12345",
-// "paste edtJunkB 12,34" (the whole memo text at once) and "press btnFilter".
+// "paste edtJunkB 12,34" (the whole memo text at once), "choose cbTolerance 2" and
+// "press btnFilter".
 void run(QWidget *window, const QStringList &steps)
 {
     for (const QString &step : steps) {
@@ -123,6 +126,13 @@ void run(QWidget *window, const QStringList &steps)
             auto *memo = control<Memo>(window, name);
             bringToFront(window, memo);
             memo->setPlainText(rest);
+        } else if (verb == u"choose") {
+            // A closed list steps through its values with the arrow keys.
+            auto *list = control<QComboBox>(window, name);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Home);
+            for (int i = 0; i < rest.toInt(); ++i)
+                QTest::keyClick(list, Qt::Key_Down);
         } else if (verb == u"press") {
             auto *button = control<QPushButton>(window, name);
             bringToFront(window, button);
@@ -241,7 +251,7 @@ QString statusText(QWidget *window)
 }
 
 // Everything a person can change or read in the controls: check states, switch selections,
-// texts, the count line's explanation and the tab in front, one line each.
+// texts, the tolerance, the count line's explanation and the tab in front, one line each.
 QStringList controlStates(QWidget *window)
 {
     QStringList states;
@@ -257,6 +267,8 @@ QStringList controlStates(QWidget *window)
         states << edit->objectName() + u' ' + edit->text() + u' ' + edit->toolTip();
     for (const QPlainTextEdit *memo : window->findChildren<QPlainTextEdit *>())
         states << memo->objectName() + u' ' + memo->toPlainText();
+    for (const QComboBox *list : window->findChildren<QComboBox *>())
+        states << list->objectName() + u' ' + list->currentText();
     states << QString::number(
         control<QTabWidget>(window, QStringLiteral("pcFilter"))->currentIndex());
     return states;
@@ -340,6 +352,9 @@ private slots:
     void tabClears_data();
     void tabClears();
     void wholeClear();
+    void toleranceControl();
+    void toleranceClears_data();
+    void toleranceClears();
     void copyMenu_data();
     void copyMenu();
     void copyToBasesThenCombine();
@@ -476,6 +491,16 @@ void TstTFrmTSFilter::conditions_data()
     QTest::newRow("everything excluded")
         << QStringList{"click cgSum 8", "select rgSum 1", "click cgSum 8", "press btnSumAll"}
         << QList<int>{};
+    // Tolerance 1: a number with tens 3 or units 5 fails one banker at most.
+    QTest::newRow("tens 3 and units 5 with tolerance 1")
+        << QStringList{"click cgDecade 3", "click cgEntries 5", "choose cbTolerance 1"}
+        << QList<int>{5, 15, 25} + range(30, 39) + QList<int>{45, 55, 65, 75, 85, 95};
+    // Tolerance 2: only a number with neither and no 7 fails all three.
+    QTest::newRow("three conditions with tolerance 2")
+        << QStringList{"click cgDecade 3", "click cgEntries 5", "click cgDan 7",
+                       "choose cbTolerance 2"}
+        << QList<int>{5,  7,  15, 17, 25, 27, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 45, 47,
+                      55, 57, 65, 67, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 85, 87, 95, 97};
 }
 
 void TstTFrmTSFilter::conditions()
@@ -815,6 +840,94 @@ void TstTFrmTSFilter::wholeClear()
     QCOMPARE(text(window.get(), QStringLiteral("edtFundusB")), QStringLiteral("34 56"));
 }
 
+// The tolerance: "0 个条件" at start, a list of the four values that the Tab key reaches
+// between the result memo and the count line, and a row that took one line of the memo's
+// height and nothing else of the panel.
+void TstTFrmTSFilter::toleranceControl()
+{
+    const auto window = openWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *tolerance = control<QComboBox>(window.get(), QStringLiteral("cbTolerance"));
+    QCOMPARE(tolerance->currentIndex(), 0);
+    QStringList values;
+    for (int i = 0; i < tolerance->count(); ++i)
+        values << tolerance->itemText(i);
+    QCOMPARE(values, (QStringList{"0 个条件", "1 个条件", "2 个条件", "3 个条件"}));
+    QCOMPARE(tolerance->accessibleName(), QStringLiteral("容错"));
+    QVERIFY(!tolerance->toolTip().isEmpty());
+    auto *caption = control<QLabel>(window.get(), QStringLiteral("lblTolerance"));
+    QCOMPARE(caption->text(), QStringLiteral("容错"));
+    QCOMPARE(caption->buddy(), tolerance);
+
+    auto *result = control<Memo>(window.get(), QStringLiteral("edtResult"));
+    result->setFocus();
+    QTest::keyClick(result, Qt::Key_Tab);
+    QCOMPARE(focusedItem(), QStringLiteral("cbTolerance"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(tolerance->currentText(), QStringLiteral("2 个条件"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusedItem(), QStringLiteral("edtResultCount"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusedItem(), QStringLiteral("cbTolerance"));
+    // Moving the focus leaves the value as it was.
+    QCOMPARE(tolerance->currentIndex(), 2);
+
+    // The panel's own controls where they always were; the memo one line shorter, and still
+    // showing a full result of ten lines without scrolling.
+    const struct
+    {
+        const char *name;
+        QRect geometry;
+    } unmoved[] = {
+        {"edtResultCount", QRect(4, 366, 221, 22)},
+        {"btnFilter", QRect(4, 392, 70, 25)},
+        {"btnCopy", QRect(79, 392, 71, 25)},
+        {"btnClear", QRect(155, 392, 70, 25)},
+    };
+    for (const auto &c : unmoved)
+        QCOMPARE(control<QWidget>(window.get(), QString::fromLatin1(c.name))->geometry(),
+                 c.geometry);
+    QCOMPARE(control<QWidget>(window.get(), QStringLiteral("gbResult"))->geometry(),
+             QRect(572, 4, 229, 421));
+    const int line = result->fontMetrics().height();
+    QCOMPARE(result->geometry(), QRect(4, 24, 221, 339 - line));
+    QVERIFY(tolerance->geometry().top() >= result->geometry().bottom());
+    QVERIFY(tolerance->geometry().bottom() < 366);
+    run(window.get(), {QStringLiteral("choose cbTolerance 0"), QStringLiteral("press btnFilter")});
+    QCOMPARE(result->document()->lineCount(), 11);
+    QCOMPARE(result->verticalScrollBar()->maximum(), 0);
+}
+
+// The whole clear sets the tolerance back to 0 with the conditions; a tab's clear, which
+// clears one tab's conditions, leaves it.
+void TstTFrmTSFilter::toleranceClears_data()
+{
+    QTest::addColumn<QString>("clearButton");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("the whole clear") << "btnClear"
+                                     << "0 个条件";
+    QTest::newRow("the banker tab's clear") << "btnDanClear"
+                                            << "3 个条件";
+    QTest::newRow("the sum-difference tab's clear") << "btnOppositeClear"
+                                                    << "3 个条件";
+    QTest::newRow("the junk tab's clear") << "btnJunkClear"
+                                          << "3 个条件";
+    QTest::newRow("the base tab's clear") << "btnFundusClear"
+                                          << "3 个条件";
+}
+
+void TstTFrmTSFilter::toleranceClears()
+{
+    QFETCH(QString, clearButton);
+    QFETCH(QString, after);
+    const auto window = openWindow();
+    run(window.get(), {"click cgDecade 1", "choose cbTolerance 3", "press btnFilter"});
+    run(window.get(), {QStringLiteral("press ") + clearButton});
+    QCOMPARE(control<QComboBox>(window.get(), QStringLiteral("cbTolerance"))->currentText(), after);
+}
+
 void TstTFrmTSFilter::copyMenu_data()
 {
     QTest::addColumn<QString>("action");
@@ -932,6 +1045,16 @@ void TstTFrmTSFilter::shareScheme_data()
                                  "上期五星：12345\n"),
                   {12, 15, 16, 17, 18, 19});
 
+    // The tolerance line follows the conditions; tens 1 or units 1 is enough with it.
+    QTest::newRow("a tolerance")
+        << QStringList{"click cgDecade 1", "click cgEntries 1", "choose cbTolerance 1"}
+        << scheme(QStringLiteral("定位胆 十位：保留 1\n定位胆 个位：保留 1\n容错：1 个条件\n"),
+                  QList<int>{1} + range(10, 19) + QList<int>{21, 31, 41, 51, 61, 71, 81, 91});
+    QTest::newRow("a tolerance with nothing active")
+        << QStringList{"choose cbTolerance 3"}
+        << scheme(QStringLiteral("没有起作用的条件，100 注全部保留\n容错：3 个条件\n"),
+                  range(0, 99));
+
     QStringList everyNumber;
     for (int n = 0; n < 100; ++n)
         everyNumber << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -1047,6 +1170,12 @@ void TstTFrmTSFilter::pasteScheme_data()
         << QStringList{"type edtOppositeDiff 无", "select rgOppositeDiff 1"} << QString()
         << agrees.arg(100);
 
+    QTest::newRow("a tolerance, blanks lost")
+        << sharedScheme(QStringLiteral("定位胆 十位：保留 1\n定位胆 个位：保留 1\n容错:1个条件\n"),
+                        QList<int>{1} + range(10, 19) + QList<int>{21, 31, 41, 51, 61, 71, 81, 91})
+        << QStringList{"click cgDecade 1", "click cgEntries 1", "choose cbTolerance 1"} << QString()
+        << agrees.arg(19);
+
     QTest::newRow("a cut-off number list")
         << QStringLiteral("后二缩水方案\n") + tensAndBanker +
                QStringLiteral("10 11 12 13 14 15 16 17 18 20\n21 2")
@@ -1064,7 +1193,7 @@ const QStringList setBeforePaste{
     "select rgSpan 1",        "type edtSummation 2",  "type edtOppositeSum 3",
     "paste edtJunkA 12/34",   "paste edtJunkB 56,78", "type edtPreHM 99999",
     "paste edtFundusA 12 34", "paste edtFundusB 56",  "select rgFundusJoinAnd 2",
-    "press btnFilter"};
+    "choose cbTolerance 2",   "press btnFilter"};
 const QStringList basesBeforePaste{"paste edtFundusA 12 34", "paste edtFundusB 56",
                                    "select rgFundusJoinAnd 2"};
 
@@ -1155,6 +1284,16 @@ void TstTFrmTSFilter::pasteSchemeRejected_data()
         << QStringLiteral("后二缩水方案\n垃圾组合：保留 12\n")
         << atLine(2, QStringLiteral("垃圾组合：保留 12"),
                   QStringLiteral("“垃圾组合”应是“排除”加两位数的号码，或“排除 无”"));
+    const QString toleranceWhat = QStringLiteral("“容错”应是 0 到 3 个条件，且只写一次");
+    QTest::newRow("a tolerance of 4")
+        << QStringLiteral("后二缩水方案\n定位胆 十位：保留 1\n容错：4 个条件\n")
+        << atLine(3, QStringLiteral("容错：4 个条件"), toleranceWhat);
+    QTest::newRow("a tolerance given twice")
+        << QStringLiteral("后二缩水方案\n容错：1 个条件\n定位胆 十位：保留 1\n容错：1\n")
+        << atLine(4, QStringLiteral("容错：1"), toleranceWhat);
+    QTest::newRow("a tolerance in words")
+        << QStringLiteral("后二缩水方案\n容错：两个条件\n")
+        << atLine(2, QStringLiteral("容错：两个条件"), toleranceWhat);
     QTest::newRow("a previous draw of four digits")
         << QStringLiteral("后二缩水方案\n上期五星：1234\n")
         << atLine(2, QStringLiteral("上期五星：1234"), QStringLiteral("“上期五星”应是五位数字"));
@@ -1315,6 +1454,16 @@ void TstTFrmTSFilter::countLineExplains_data()
                           "垃圾组合：去掉 2 注，只取消它多出 1 注\n"
                           "上期五星：去掉 20 注，只取消它多出 10 注\n"
                           "通过全部条件：29 注");
+    // With tolerance 1 a number that only one banker rejects comes back: 18 of them. Turning a
+    // banker off then brings back the 81 numbers that fail both.
+    QTest::newRow("a tolerance lets numbers back")
+        << QStringList{"click cgDecade 1", "click cgEntries 1", "choose cbTolerance 1",
+                       "press btnFilter"}
+        << QStringLiteral("100 注中各条件单独去掉的注数：\n"
+                          "定位胆 十位：去掉 90 注，只取消它多出 81 注\n"
+                          "定位胆 个位：去掉 90 注，只取消它多出 81 注\n"
+                          "容错 1 个条件：放回 18 注\n"
+                          "通过全部条件：1 注");
     QTest::newRow("a base operation")
         << QStringList{"press btnFilter", "paste edtFundusA 55 11 33 11",
                        "paste edtFundusB 33 90 20", "select rgFundusJoinAnd 2",
@@ -1748,6 +1897,69 @@ void TstTFrmTSFilter::checkScheme_data()
                        QString(),
                        QStringLiteral("逐期（新号在前）：名称  五位  后二  注数  结果"),
                        QStringLiteral("第%2期 %1  12335  35  10注  中")}
+               .join(u'\n');
+    // Tolerance 1 over tens 3 and units 5 (19 numbers): 45 and 31 fail one banker and hit,
+    // 90 fails both, one beyond the tolerance.
+    QTest::newRow("tolerance 1")
+        << QStringList{"click cgDecade 3", "click cgEntries 5", "choose cbTolerance 1"}
+        << historyLines.join(u'\n') << 0
+        << QStringList{
+               QStringLiteral("容错 1 个条件：不满足的条件不超过 1 个也算中"),
+               QStringLiteral("验证 4 期：中 3 期，错 1 期，命中率 75.0%"),
+               QStringLiteral("平均每期 19.0 注"),
+               QStringLiteral("随机选同样多的号码：平均中 0.8 期"),
+               // 4 × 0.19³ × 0.81 + 0.19⁴ = 0.0235
+               QStringLiteral("随机中 3 期或更多的概率：0.024"),
+               QStringLiteral("（方案若是看着这些开奖号码定的，这个概率偏向方案）"),
+               QStringLiteral("错的期中：2 个条件去掉 1 期，3 个 0 期，4 个以上 0 期"),
+               QStringLiteral("容错 2 个条件可多中 1 期，容错 3 个可多中 1 期"),
+               QStringLiteral("最长连错 1 期；最近连中 1 期"),
+               QStringLiteral("跳过 1 行：有文字但没有五位开奖号码"),
+               QString(),
+               QStringLiteral("各条件：去掉中奖号 | 只因它错 | 去掉的号码"),
+               QStringLiteral("定位胆 十位：1 期 25.0% | 0 期 | 90.0%"),
+               QStringLiteral("定位胆 个位：1 期 25.0% | 0 期 | 90.0%"),
+               QStringLiteral("（前后两个比例相近的条件只是减少注数，并不挑号）"),
+               QString(),
+               QStringLiteral("逐期（新号在前）：名称  五位  后二  注数  结果"),
+               QStringLiteral("2026-12-16 第2026346期  12335  35  19注  中"),
+               QStringLiteral("2026-12-15 第2026345期  67890  90  19注  错：定位胆 十位、定位胆 个位"),
+               QStringLiteral("346  12345  45  19注  中（容错：定位胆 十位）"),
+               QStringLiteral("第6行  54331  31  19注  中（容错：定位胆 个位）"),
+           }
+               .join(u'\n');
+    // Tolerance 2 with a floating banker 7 added: 36 numbers fail at most two of the three.
+    // Only a tolerance of 3 is left to advise.
+    QTest::newRow("tolerance 2, one step left")
+        << QStringList{"click cgDecade 3", "click cgEntries 5", "click cgDan 7",
+                       "choose cbTolerance 2"}
+        << historyLines.join(u'\n') << 0
+        << QStringList{
+               QStringLiteral("容错 2 个条件：不满足的条件不超过 2 个也算中"),
+               QStringLiteral("验证 4 期：中 3 期，错 1 期，命中率 75.0%"),
+               QStringLiteral("平均每期 36.0 注"),
+               QStringLiteral("随机选同样多的号码：平均中 1.4 期"),
+               // 4 × 0.36³ × 0.64 + 0.36⁴ = 0.136
+               QStringLiteral("随机中 3 期或更多的概率：0.14"),
+               QStringLiteral("（方案若是看着这些开奖号码定的，这个概率偏向方案）"),
+               QStringLiteral("错的期中：3 个条件去掉 1 期，4 个 0 期，5 个以上 0 期"),
+               QStringLiteral("容错 3 个条件可多中 1 期"),
+               QStringLiteral("最长连错 1 期；最近连中 1 期"),
+               QStringLiteral("跳过 1 行：有文字但没有五位开奖号码"),
+               QString(),
+               QStringLiteral("各条件：去掉中奖号 | 只因它错 | 去掉的号码"),
+               QStringLiteral("定位胆 十位：1 期 25.0% | 0 期 | 90.0%"),
+               QStringLiteral("定位胆 个位：1 期 25.0% | 0 期 | 90.0%"),
+               QStringLiteral("不定位胆 胆码：1 期 25.0% | 0 期 | 81.0%"),
+               QStringLiteral("（前后两个比例相近的条件只是减少注数，并不挑号）"),
+               QString(),
+               QStringLiteral("逐期（新号在前）：名称  五位  后二  注数  结果"),
+               QStringLiteral("2026-12-16 第2026346期  12335  35  36注  中（容错：不定位胆 胆码）"),
+               QStringLiteral("2026-12-15 第2026345期  67890  90  36注  "
+                              "错：定位胆 十位、定位胆 个位、不定位胆 胆码"),
+               QStringLiteral("346  12345  45  36注  中（容错：定位胆 十位、不定位胆 胆码）"),
+               QStringLiteral("第6行  54331  31  36注  中（容错：定位胆 个位、不定位胆 胆码）"),
+           }
                .join(u'\n');
     QTest::newRow("no draw in the memo")
         << QStringList{"click cgDecade 3"} << QStringLiteral("2026-12-16\n第346期\n\n100期 11") << 0
