@@ -8,7 +8,10 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdint>
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -101,6 +104,113 @@ long double fullCountAtLeast(const std::vector<int> &kept, int hits)
     for (std::size_t j = std::size_t(hits); j < mass.size(); ++j)
         atLeast += mass[j];
     return atLeast;
+}
+
+// A whole number in base 10^9, least significant limb first: enough for 100^n over a history
+// of a few hundred draws.
+class BigWhole
+{
+public:
+    explicit BigWhole(std::uint32_t value = 0)
+    {
+        if (value)
+            m_limbs.push_back(value);
+    }
+    void multiply(std::uint32_t factor)
+    {
+        std::uint64_t carry = 0;
+        for (std::uint32_t &limb : m_limbs) {
+            carry += std::uint64_t(limb) * factor;
+            limb = std::uint32_t(carry % base);
+            carry /= base;
+        }
+        if (carry)
+            m_limbs.push_back(std::uint32_t(carry));
+        if (factor == 0)
+            m_limbs.clear();
+    }
+    void add(const BigWhole &other)
+    {
+        if (m_limbs.size() < other.m_limbs.size())
+            m_limbs.resize(other.m_limbs.size(), 0);
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < m_limbs.size(); ++i) {
+            carry += m_limbs[i] + (i < other.m_limbs.size() ? other.m_limbs[i] : 0);
+            m_limbs[i] = std::uint32_t(carry % base);
+            carry /= base;
+        }
+        if (carry)
+            m_limbs.push_back(std::uint32_t(carry));
+    }
+    std::string decimal() const
+    {
+        if (m_limbs.empty())
+            return "0";
+        std::string text = std::to_string(m_limbs.back());
+        for (std::size_t i = m_limbs.size() - 1; i-- > 0;) {
+            const std::string limb = std::to_string(m_limbs[i]);
+            text += std::string(9 - limb.size(), '0') + limb;
+        }
+        return text;
+    }
+
+private:
+    static constexpr std::uint64_t base = 1000000000;
+    std::vector<std::uint32_t> m_limbs;
+};
+
+// A chance as mantissa × 10^exponent10, worked out in whole numbers.
+struct ExactChance
+{
+    long double mantissa = 0;
+    int exponent10 = 0;
+};
+
+// The chance of at least `hits` successes, trial i succeeding with kept[i]/100, in whole
+// numbers of any size: every count's weight over 100^trials, then the leading digits of the
+// weight that reaches `hits`.
+ExactChance bigExactAtLeast(const std::vector<int> &kept, int hits)
+{
+    std::vector<BigWhole> weight(kept.size() + 1);
+    weight[0] = BigWhole(1);
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        for (std::size_t j = i + 1; j-- > 0;) {
+            BigWhole moved = weight[j];
+            moved.multiply(std::uint32_t(kept[i]));
+            weight[j + 1].add(moved);
+            weight[j].multiply(std::uint32_t(100 - kept[i]));
+        }
+    BigWhole atLeast;
+    for (std::size_t j = std::size_t(std::max(hits, 0)); j < weight.size(); ++j)
+        atLeast.add(weight[j]);
+    const std::string digits = atLeast.decimal();
+    if (digits == "0")
+        return {};
+    const std::string lead = digits.substr(0, 19);
+    return {std::stold(lead) / std::pow(10.0L, int(lead.size()) - 1),
+            int(digits.size()) - 1 - 2 * int(kept.size())};
+}
+
+// Returns figure / exact - 1, worked out on the mantissas so nothing underflows.
+double relativeError(const Probability &figure, const ExactChance &exact)
+{
+    return double(figure.mantissa * std::pow(10.0L, figure.exponent10 - exact.exponent10) /
+                      exact.mantissa -
+                  1);
+}
+
+// Tens-digit and units-digit bankers keeping the digits below `tens` and `units` (10: the
+// banker is off), and the previous-draw condition moving with the draws when `follows`.
+FilterInputs bankers(int tens, int units, bool follows)
+{
+    FilterInputs inputs;
+    if (tens < 10)
+        inputs.group(Group::Decade).checked.assign(std::size_t(tens), true);
+    if (units < 10)
+        inputs.group(Group::Entries).checked.assign(std::size_t(units), true);
+    if (follows)
+        inputs.preHM = "12345";
+    return inputs;
 }
 
 FilterInputs randomScheme(std::mt19937 &random)
@@ -402,8 +512,8 @@ private slots:
                                 .arg(figure.value(), 0, 'g', 17)
                                 .arg(double(atLeast), 0, 'g', 17)));
 
-        // Half the draws hit with a quarter kept: some 10^-200 by chance, beyond what the
-        // check works out to the digit; it gives a bound, never below the truth.
+        // Half the draws hit with a quarter kept: some 10^-200 by chance, one binomial block
+        // summed from its own tail, to the digit.
         std::string halfHits;
         for (int i = 0; i < 3000; ++i)
             halfHits += i % 2 ? "00000\n" : "99999\n";
@@ -412,12 +522,16 @@ private slots:
         QCOMPARE(tail.hits(), 1500);
         const long double truth = fullCountAtLeast(std::vector<int>(3000, 25), 1500);
         const Probability &far = tail.chanceOfAtLeastAsManyHits();
-        QVERIFY(far.upperBound);
-        QVERIFY(far.exponent10 + std::log10(far.mantissa) >= double(std::log10(truth)));
+        QVERIFY(!far.upperBound);
+        QVERIFY2(std::abs(far.value() - double(truth)) <= 1e-9 * double(truth),
+                 qPrintable(QStringLiteral("%1e%2 against %3")
+                                .arg(far.mantissa, 0, 'g', 17)
+                                .arg(far.exponent10)
+                                .arg(double(truth), 0, 'g', 17)));
         QVERIFY(far.exponent10 < -25);
 
-        // Three draws in four hit, over 8,000 draws: some 10^-1900, where the counts still
-        // carried fall far below what was dropped on the way; the bound stays a number.
+        // Three draws in four hit, over 8,000 draws: some 10^-1900, far below a double and
+        // even below a long double's digits here, still to the digit.
         std::string mostlyHits;
         for (int i = 0; i < 8000; ++i)
             mostlyHits += i % 4 ? "00000\n" : "99999\n";
@@ -427,8 +541,91 @@ private slots:
         const Probability &bound = farther.chanceOfAtLeastAsManyHits();
         QVERIFY(std::isfinite(bound.mantissa));
         QVERIFY(bound.mantissa >= 1 && bound.mantissa < 10);
-        QVERIFY(bound.upperBound);
-        QVERIFY(bound.exponent10 < -25);
+        QVERIFY(!bound.upperBound);
+        const long double farTruth = fullCountAtLeast(std::vector<int>(8000, 25), 6000);
+        QVERIFY2(std::abs(bound.exponent10 + std::log10(bound.mantissa) -
+                          double(std::log10(farTruth))) <= 1e-9,
+                 qPrintable(QStringLiteral("%1e%2 against %3")
+                                .arg(bound.mantissa, 0, 'g', 17)
+                                .arg(bound.exponent10)
+                                .arg(double(std::log10(farTruth)), 0, 'g', 17)));
+    }
+
+    // Histories written to send the figure down each path of its arithmetic, checked against
+    // whole numbers of any size: exact powers of ten, chances far below a double's range in
+    // one block and across several (the previous draw moving the 注数 from draw to draw), a
+    // chance near one gathered over every block, and ones so far out that only a bound is
+    // given. The memo runs oldest first, `cycle` over and over.
+    void chanceAgainstWholeNumbers_data()
+    {
+        QTest::addColumn<int>("tens");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<bool>("follows");
+        QTest::addColumn<QStringList>("cycle");
+        QTest::addColumn<int>("repeats");
+        QTest::addColumn<bool>("bound");
+
+        // With both bankers keeping 0-4 and the previous draw moving, 00 is kept after 9xxxx
+        // with sum tail 9 (25 kept) or 4xxxx with sum tail 4 (20 kept); 99 is never kept, and
+        // 40099 (first 4, sum tail 2) leaves 17.
+        QTest::newRow("exactly a thousandth: three hits keeping ten")
+            << 1 << 10 << false << QStringList{"00000"} << 3 << false;
+        QTest::newRow("exactly 10^-4: two hits keeping one")
+            << 1 << 1 << false << QStringList{"00000"} << 2 << false;
+        QTest::newRow("exactly 10^-320, below a double: 160 hits keeping one")
+            << 1 << 1 << false << QStringList{"00000"} << 160 << false;
+        QTest::newRow("one block, 4^-150: every draw hits keeping a quarter")
+            << 5 << 5 << false << QStringList{"00000"} << 150 << false;
+        QTest::newRow("one block, half the draws hit keeping a quarter")
+            << 5 << 5 << false << QStringList{"99999", "00000"} << 150 << false;
+        QTest::newRow("two blocks, every draw hits")
+            << 5 << 5 << true << QStringList{"90000", "40000"} << 150 << false;
+        QTest::newRow("three blocks, two draws in three hit: a bound")
+            << 5 << 5 << true << QStringList{"90000", "40000", "40099"} << 100 << true;
+        QTest::newRow("three blocks, near the expected hits")
+            << 5 << 5 << true << QStringList{"90000", "40099", "40099", "40099", "40099"} << 60
+            << false;
+        QTest::newRow("keeping half, one draw in ten hits: near one, gathered over every block")
+            << 5 << 10 << true << QStringList{"90099", "40099", "40099", "40099", "40000",
+                                              "40099", "91099", "40099", "40099", "90099"}
+            << 20 << false;
+        QTest::newRow("three blocks, four draws in five hit: a bound")
+            << 5 << 5 << true << QStringList{"90000", "40000", "40099", "90000", "90000"} << 60
+            << true;
+    }
+    void chanceAgainstWholeNumbers()
+    {
+        QFETCH(int, tens);
+        QFETCH(int, units);
+        QFETCH(bool, follows);
+        QFETCH(QStringList, cycle);
+        QFETCH(int, repeats);
+        QFETCH(bool, bound);
+
+        std::string memo;
+        for (int r = 0; r < repeats; ++r)
+            for (const QString &draw : cycle)
+                memo += draw.toStdString() + '\n';
+        const SchemeCheck check = checkScheme(bankers(tens, units, follows),
+                                              engine::readDraws(memo), DrawOrder::NewestLast);
+        std::vector<int> kept;
+        for (const DrawVerdict &verdict : check.verdicts())
+            if (verdict.counted)
+                kept.push_back(verdict.kept());
+        const ExactChance exact = bigExactAtLeast(kept, check.hits());
+        const Probability &figure = check.chanceOfAtLeastAsManyHits();
+        const QString shown = QStringLiteral("%1e%2 against %3e%4")
+                                  .arg(figure.mantissa, 0, 'g', 17)
+                                  .arg(figure.exponent10)
+                                  .arg(double(exact.mantissa), 0, 'g', 17)
+                                  .arg(exact.exponent10);
+        qInfo() << shown << figure.upperBound;
+        QVERIFY2(figure.mantissa >= 1 && figure.mantissa < 10, qPrintable(shown));
+        QCOMPARE(figure.upperBound, bound);
+        if (bound)
+            QVERIFY2(relativeError(figure, exact) > 1e-12, qPrintable(shown));
+        else
+            QVERIFY2(std::abs(relativeError(figure, exact)) <= 1e-12, qPrintable(shown));
     }
 
     // A scheme that kept a quarter of the numbers and hit 1,200 draws in a row: a chance of
