@@ -154,7 +154,9 @@ Probability scaled(double value, int exponent10)
 }
 
 // A sum of non-negative values that may lie far below what a double holds:
-// value × 10^exponent10.
+// value × 10^exponent10, the power of the first term. The terms come at powers that never
+// rise by more than one from block to block (the largest carried count only falls), so
+// each is brought to the sum's power without overflow.
 struct Tally
 {
     double value = 0;
@@ -169,12 +171,9 @@ struct Tally
     {
         if (!(term > 0))
             return;
-        if (value > 0 && exponent <= exponent10) {
-            value += term * std::pow(10.0, exponent - exponent10);
-            return;
-        }
-        value = in(exponent) + term;
-        exponent10 = exponent;
+        if (!(value > 0))
+            exponent10 = exponent;
+        value += term * std::pow(10.0, exponent - exponent10);
     }
 };
 
@@ -376,8 +375,11 @@ Probability atLeast(const DrawsByKept &draws, int hits)
     }
     if (dropped.in(reached.exponent10) <= 1e-12 * reached.value)
         return scaled(reached.value, reached.exponent10);
-    Tally bound = reached;
-    bound.add(dropped.value, dropped.exponent10);
+    // Summed at the power of the larger, which the smaller cannot overflow.
+    const bool droppedLarger = dropped.exponent10 > reached.exponent10;
+    Tally bound = droppedLarger ? dropped : reached;
+    const Tally &other = droppedLarger ? reached : dropped;
+    bound.add(other.value, other.exponent10);
     Probability figure = scaled(bound.value, bound.exponent10);
     figure.upperBound = true;
     return figure;

@@ -567,7 +567,7 @@ private slots:
 
         // With both bankers keeping 0-4 and the previous draw moving, 00 is kept after 9xxxx
         // with sum tail 9 (25 kept) or 4xxxx with sum tail 4 (20 kept); 99 is never kept, and
-        // 40099 (first 4, sum tail 2) leaves 17.
+        // 40099 (first 4, sum tail 2) leaves 17; 92099 and 42099 miss and leave 25 and 20.
         QTest::newRow("exactly a thousandth: three hits keeping ten")
             << 1 << 10 << false << QStringList{"00000"} << 3 << false;
         QTest::newRow("exactly 10^-4: two hits keeping one")
@@ -589,6 +589,9 @@ private slots:
             << 5 << 10 << true << QStringList{"90099", "40099", "40099", "40099", "40000",
                                               "40099", "91099", "40099", "40099", "90099"}
             << 20 << false;
+        QTest::newRow("two blocks, two in three hit: a bound from the terms left out")
+            << 5 << 5 << true << QStringList{"90000", "92099", "40000", "90000", "42099", "90000"}
+            << 50 << true;
         QTest::newRow("three blocks, four draws in five hit: a bound")
             << 5 << 5 << true << QStringList{"90000", "40000", "40099", "90000", "90000"} << 60
             << true;
