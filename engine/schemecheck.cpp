@@ -375,11 +375,10 @@ Probability atLeast(const DrawsByKept &draws, int hits)
     }
     if (dropped.in(reached.exponent10) <= 1e-12 * reached.value)
         return scaled(reached.value, reached.exponent10);
-    // Summed at the power of the larger, which the smaller cannot overflow.
-    const bool droppedLarger = dropped.exponent10 > reached.exponent10;
-    Tally bound = droppedLarger ? dropped : reached;
-    const Tally &other = droppedLarger ? reached : dropped;
-    bound.add(other.value, other.exponent10);
+    // Summed at the power of what was dropped: not negligible beside what reached `hits`, so
+    // that cannot overflow it.
+    Tally bound = dropped;
+    bound.add(reached.value, reached.exponent10);
     Probability figure = scaled(bound.value, bound.exponent10);
     figure.upperBound = true;
     return figure;

@@ -5,10 +5,12 @@
 #include "numbertext.h"
 #include "randomhistory.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -197,6 +199,30 @@ double relativeError(const Probability &figure, const ExactChance &exact)
     return double(figure.mantissa * std::pow(10.0L, figure.exponent10 - exact.exponent10) /
                       exact.mantissa -
                   1);
+}
+
+// Returns "exact" when the chance figure is the one whole numbers give (to 12 digits), "bound"
+// when it is flagged as a bound and lies at or above it, or else both figures.
+QString chanceAgainstWholeNumbersText(const SchemeCheck &check)
+{
+    std::vector<int> kept;
+    for (const DrawVerdict &verdict : check.verdicts())
+        if (verdict.counted)
+            kept.push_back(verdict.kept());
+    const ExactChance exact = bigExactAtLeast(kept, check.hits());
+    const Probability &figure = check.chanceOfAtLeastAsManyHits();
+    const double error = relativeError(figure, exact);
+    const QString shown = QStringLiteral("%1e%2%3 against %4e%5")
+                              .arg(figure.mantissa, 0, 'g', 17)
+                              .arg(figure.exponent10)
+                              .arg(figure.upperBound ? " (bound)" : "")
+                              .arg(double(exact.mantissa), 0, 'g', 17)
+                              .arg(exact.exponent10);
+    if (!(figure.mantissa >= 1 && figure.mantissa < 10))
+        return shown;
+    if (figure.upperBound)
+        return error >= -1e-12 ? QStringLiteral("bound") : shown;
+    return std::abs(error) <= 1e-12 ? QStringLiteral("exact") : shown;
 }
 
 // Tens-digit and units-digit bankers keeping the digits below `tens` and `units` (10: the
@@ -611,24 +637,64 @@ private slots:
                 memo += draw.toStdString() + '\n';
         const SchemeCheck check = checkScheme(bankers(tens, units, follows),
                                               engine::readDraws(memo), DrawOrder::NewestLast);
-        std::vector<int> kept;
-        for (const DrawVerdict &verdict : check.verdicts())
-            if (verdict.counted)
-                kept.push_back(verdict.kept());
-        const ExactChance exact = bigExactAtLeast(kept, check.hits());
-        const Probability &figure = check.chanceOfAtLeastAsManyHits();
-        const QString shown = QStringLiteral("%1e%2 against %3e%4")
-                                  .arg(figure.mantissa, 0, 'g', 17)
-                                  .arg(figure.exponent10)
-                                  .arg(double(exact.mantissa), 0, 'g', 17)
-                                  .arg(exact.exponent10);
-        qInfo() << shown << figure.upperBound;
-        QVERIFY2(figure.mantissa >= 1 && figure.mantissa < 10, qPrintable(shown));
-        QCOMPARE(figure.upperBound, bound);
-        if (bound)
-            QVERIFY2(relativeError(figure, exact) > 1e-12, qPrintable(shown));
-        else
-            QVERIFY2(std::abs(relativeError(figure, exact)) <= 1e-12, qPrintable(shown));
+        QCOMPARE(chanceAgainstWholeNumbersText(check), QString(bound ? "bound" : "exact"));
+    }
+
+    // Histories given as blocks of draws with one 注数 each, "kept×draws:hits", the scheme's
+    // 注数 set by the draw before (both bankers keeping 0-4, the previous draw moving): the
+    // figure against whole numbers, a bound never below the truth.
+    void chanceOfBlocks_data()
+    {
+        QTest::addColumn<QString>("blocks");
+        QTest::addColumn<bool>("bound");
+
+        QTest::newRow("one block of each 注数 from 16 to 25, hits near the expected")
+            << "16x9:2 17x9:1 18x9:3 19x9:2 20x9:2 21x9:1 22x9:3 23x9:2 24x9:2 25x9:3" << false;
+        QTest::newRow("two blocks, 10^-30 gathered in the second") << "25x60:30 16x30:12" << false;
+        QTest::newRow("three blocks, far out: a bound that needs the counts cut off the band")
+            << "20x50:27 17x40:39 18x46:45" << true;
+        QTest::newRow("four blocks, far out: a bound that needs the counts cut off the band")
+            << "18x28:15 17x16:9 20x39:35 24x36:30" << true;
+    }
+    void chanceOfBlocks()
+    {
+        QFETCH(QString, blocks);
+        QFETCH(bool, bound);
+
+        // The draw that leaves `kept` of the quarter for the draw after it: its first digit
+        // and its sum tail go, 00 (sum tail 0) is the hit, 99 the miss.
+        const std::map<int, std::pair<int, int>> caseFor = {
+            {25, {9, 9}}, {24, {8, 8}}, {23, {7, 7}}, {22, {6, 6}}, {21, {5, 5}},
+            {20, {4, 4}}, {19, {1, 3}}, {18, {3, 2}}, {17, {3, 5}}, {16, {4, 3}}};
+        std::vector<std::pair<int, bool>> draws; // 注数 and hit, oldest first
+        for (const QString &block : blocks.split(u' ')) {
+            const QStringList parts = block.split(QRegularExpression(QStringLiteral("[x:]")));
+            const int kept = parts[0].toInt();
+            const int count = parts[1].toInt();
+            const int hits = parts[2].toInt();
+            for (int i = 0; i < count; ++i)
+                draws.push_back({kept, i < hits});
+        }
+        auto drawText = [&](int nextKept, bool hit) {
+            const auto [first, tail] = caseFor.at(nextKept);
+            const int number = hit ? 0 : 99;
+            const int second = ((tail - first - number / 10 - number % 10) % 10 + 20) % 10;
+            return std::to_string(first) + std::to_string(second) + '0' + (number < 10 ? "0" : "") +
+                   std::to_string(number) + '\n';
+        };
+        std::string memo = drawText(draws.front().first, false);
+        for (std::size_t i = 0; i < draws.size(); ++i)
+            memo += drawText(i + 1 < draws.size() ? draws[i + 1].first : 25, draws[i].second);
+
+        const SchemeCheck check =
+            checkScheme(bankers(5, 5, true), engine::readDraws(memo), DrawOrder::NewestLast);
+        std::vector<std::pair<int, bool>> checked;
+        for (auto verdict = check.verdicts().rbegin(); verdict != check.verdicts().rend();
+             ++verdict)
+            if (verdict->counted)
+                checked.push_back({verdict->kept(), verdict->hit()});
+        QVERIFY(checked == draws);
+        QCOMPARE(chanceAgainstWholeNumbersText(check), QString(bound ? "bound" : "exact"));
     }
 
     // A scheme that kept a quarter of the numbers and hit 1,200 draws in a row: a chance of
