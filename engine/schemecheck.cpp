@@ -154,9 +154,9 @@ Probability scaled(double value, int exponent10)
 }
 
 // A sum of non-negative values that may lie far below what a double holds:
-// value × 10^exponent10, the power of the first term. The terms come at powers that never
-// rise by more than one from block to block (the largest carried count only falls), so
-// each is brought to the sum's power without overflow.
+// value × 10^exponent10, the power of the first term. Every later term comes from carried
+// counts that only fall, at a power at most a few above the first, so each is brought to the
+// sum's power without overflow.
 struct Tally
 {
     double value = 0;
@@ -192,9 +192,9 @@ struct BinomialTerms
 
 // Counts below `lowest` can no longer reach the hits and are not asked for. The terms are
 // worked out from the block's most likely count by the ratio of neighbours, each step one
-// rounding; its own chance comes from the sum of the terms around it, so no factorial of a
-// hundred thousand is ever rounded. Out from the largest term asked for the terms fall off
-// faster and faster (the binomial is log-concave), so the ones left out are bounded by a
+// rounding; that count's own chance is one over the sum of the terms around it, so no
+// factorial of a hundred thousand is ever rounded. Out from the largest term asked for the terms
+// fall off faster and faster (the binomial is log-concave), so the ones left out are bounded by a
 // geometric series from the first of them.
 BinomialTerms binomialTerms(int trials, int kept, int lowest)
 {
@@ -310,10 +310,9 @@ Probability atLeast(const DrawsByKept &draws, int hits)
     for (const int kept : blocks) {
         const int trials = draws[static_cast<std::size_t>(kept)];
         left -= trials;
-        // After the block a count below hits - left can no longer reach hits.
+        // After the block a count below hits - left can no longer reach hits. The band
+        // starts at or above hits minus the draws it had left, so `lowest` is at most `trials`.
         const int lowest = std::max(0, hits - left - hi);
-        if (lowest > trials)
-            break;
         const BinomialTerms terms = binomialTerms(trials, kept, lowest);
         const int first = terms.first;
         const int last = terms.last();
