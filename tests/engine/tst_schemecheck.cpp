@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -641,42 +640,61 @@ private slots:
     }
 
     // Histories given as blocks of draws with one 注数 each, "kept×draws:hits", the scheme's
-    // 注数 set by the draw before (both bankers keeping 0-4, the previous draw moving): the
-    // figure against whole numbers, a bound never below the truth.
+    // 注数 set by the draw before (both bankers keeping the digits below `side`, the previous
+    // draw moving): the figure against whole numbers, a bound never below the truth.
     void chanceOfBlocks_data()
     {
+        QTest::addColumn<int>("side");
         QTest::addColumn<QString>("blocks");
         QTest::addColumn<bool>("bound");
 
         QTest::newRow("one block of each 注数 from 16 to 25, hits near the expected")
-            << "16x9:2 17x9:1 18x9:3 19x9:2 20x9:2 21x9:1 22x9:3 23x9:2 24x9:2 25x9:3" << false;
-        QTest::newRow("two blocks, 10^-30 gathered in the second") << "25x60:30 16x30:12" << false;
+            << 5 << "16x9:2 17x9:1 18x9:3 19x9:2 20x9:2 21x9:1 22x9:3 23x9:2 24x9:2 25x9:3"
+            << false;
+        QTest::newRow("two blocks, 10^-30 gathered in the second")
+            << 5 << "25x60:30 16x30:12" << false;
         QTest::newRow("three blocks, far out: a bound that needs the counts cut off the band")
-            << "20x50:27 17x40:39 18x46:45" << true;
+            << 5 << "20x50:27 17x40:39 18x46:45" << true;
         QTest::newRow("four blocks, far out: a bound that needs the counts cut off the band")
-            << "18x28:15 17x16:9 20x39:35 24x36:30" << true;
+            << 5 << "18x28:15 17x16:9 20x39:35 24x36:30" << true;
+        QTest::newRow("keeping 1 to 4 of 100, a bound that needs every binomial term cut off")
+            << 2 << "2x18:0 4x86:63" << true;
+        QTest::newRow("keeping 1 to 4 of 100, three blocks far out")
+            << 2 << "4x33:27 3x8:0 1x17:0" << true;
     }
     void chanceOfBlocks()
     {
+        QFETCH(int, side);
         QFETCH(QString, blocks);
         QFETCH(bool, bound);
 
-        // The draw that leaves `kept` of the quarter for the draw after it: its first digit
-        // and its sum tail go, 00 (sum tail 0) is the hit, 99 the miss.
-        const std::map<int, std::pair<int, int>> caseFor = {
-            {25, {9, 9}}, {24, {8, 8}}, {23, {7, 7}}, {22, {6, 6}}, {21, {5, 5}},
-            {20, {4, 4}}, {19, {1, 3}}, {18, {3, 2}}, {17, {3, 5}}, {16, {4, 3}}};
+        // The draw before takes the numbers of its first digit's and its sum tail's sum tails:
+        // the first case (both not 0, so that 00 stays) that leaves `kept` of the bankers'.
+        auto caseFor = [&](int kept) {
+            for (int first = 1; first < 10; ++first)
+                for (int tail = 1; tail < 10; ++tail) {
+                    int left = 0;
+                    for (int t = 0; t < side; ++t)
+                        for (int u = 0; u < side; ++u)
+                            left += (t + u) % 10 != first && (t + u) % 10 != tail;
+                    if (left == kept)
+                        return std::pair{first, tail};
+                }
+            return std::pair{-1, -1};
+        };
         std::vector<std::pair<int, bool>> draws; // 注数 and hit, oldest first
         for (const QString &block : blocks.split(u' ')) {
             const QStringList parts = block.split(QRegularExpression(QStringLiteral("[x:]")));
             const int kept = parts[0].toInt();
             const int count = parts[1].toInt();
             const int hits = parts[2].toInt();
+            QVERIFY(caseFor(kept).first > 0);
             for (int i = 0; i < count; ++i)
                 draws.push_back({kept, i < hits});
         }
+        // 00 (sum tail 0) is the hit, 99 the miss.
         auto drawText = [&](int nextKept, bool hit) {
-            const auto [first, tail] = caseFor.at(nextKept);
+            const auto [first, tail] = caseFor(nextKept);
             const int number = hit ? 0 : 99;
             const int second = ((tail - first - number / 10 - number % 10) % 10 + 20) % 10;
             return std::to_string(first) + std::to_string(second) + '0' + (number < 10 ? "0" : "") +
@@ -684,10 +702,10 @@ private slots:
         };
         std::string memo = drawText(draws.front().first, false);
         for (std::size_t i = 0; i < draws.size(); ++i)
-            memo += drawText(i + 1 < draws.size() ? draws[i + 1].first : 25, draws[i].second);
+            memo += drawText(draws[i + 1 < draws.size() ? i + 1 : 0].first, draws[i].second);
 
         const SchemeCheck check =
-            checkScheme(bankers(5, 5, true), engine::readDraws(memo), DrawOrder::NewestLast);
+            checkScheme(bankers(side, side, true), engine::readDraws(memo), DrawOrder::NewestLast);
         std::vector<std::pair<int, bool>> checked;
         for (auto verdict = check.verdicts().rbegin(); verdict != check.verdicts().rend();
              ++verdict)
