@@ -195,15 +195,11 @@ struct BinomialTerms
 // rounding; that count's own chance is one over the sum of the terms around it, so no
 // factorial of a hundred thousand is ever rounded. Out from the largest term asked for the terms
 // fall off faster and faster (the binomial is log-concave), so the ones left out are bounded by a
-// geometric series from the first of them.
+// geometric series from the first of them. With every number kept the most likely count is
+// every draw, and the one below it has no chance: a single term of one.
 BinomialTerms binomialTerms(int trials, int kept, int lowest)
 {
     BinomialTerms terms;
-    if (kept == 100) {
-        terms.first = trials;
-        terms.values = {1.0};
-        return terms;
-    }
     // up(k) = P(k + 1) / P(k), down(k) = P(k - 1) / P(k).
     auto up = [&](int k) {
         return (double(trials - k) * kept) / (double(k + 1) * (100 - kept));

@@ -593,6 +593,10 @@ private slots:
         // With both bankers keeping 0-4 and the previous draw moving, 00 is kept after 9xxxx
         // with sum tail 9 (25 kept) or 4xxxx with sum tail 4 (20 kept); 99 is never kept, and
         // 40099 (first 4, sum tail 2) leaves 17; 92099 and 42099 miss and leave 25 and 20.
+        QTest::newRow("no condition: every number kept, a chance of one")
+            << 10 << 10 << false << QStringList{"12345"} << 3 << false;
+        QTest::newRow("the previous draw alone: 80 or 90 kept")
+            << 10 << 10 << true << QStringList{"12345", "11111", "98765", "00000"} << 10 << false;
         QTest::newRow("exactly a thousandth: three hits keeping ten")
             << 1 << 10 << false << QStringList{"00000"} << 3 << false;
         QTest::newRow("exactly 10^-4: two hits keeping one")
