@@ -515,6 +515,21 @@ private slots:
         }
     }
 
+    // Longer random histories than whole numbers of 128 bits hold, against whole numbers of
+    // any size: near the expected hits, to the digit.
+    void chanceOfRandomHistories()
+    {
+        std::mt19937 random(20261218);
+        for (int round = 0; round < 60; ++round) {
+            const FilterInputs inputs = randomScheme(random);
+            const DrawList list = engine::readDraws(randomHistory(random, 20 + 3 * round));
+            const SchemeCheck check = checkScheme(inputs, list, DrawOrder::NewestFirst);
+            const QString text = chanceAgainstWholeNumbersText(check);
+            QVERIFY2(text == QStringLiteral("exact"),
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(text)));
+        }
+    }
+
     // A long history: the figure matches the full count carried over every number of hits
     // (what the check leaves out as negligible does not show), and one far out in the tail
     // is given as the bound it is.
