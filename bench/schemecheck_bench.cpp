@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -81,9 +82,9 @@ BENCHMARK(BM_CheckEveryCondition)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// A scheme that keeps about a fifth of the numbers, as players' schemes do, with the previous
-// draw moving: the chance figure is carried over every count of hits up to the scheme's
-// own, so this is the check's costly case.
+// A scheme that keeps a little over a quarter of the numbers, as players' schemes do (the
+// bankers keep 36, the previous draw moving takes a fifth of those): the chance figure is
+// carried over every count of hits up to the scheme's own, so this is the check's costly case.
 void BM_CheckBankersAndPreviousDraw(benchmark::State &state)
 {
     FilterInputs inputs;
@@ -92,12 +93,20 @@ void BM_CheckBankersAndPreviousDraw(benchmark::State &state)
     inputs.preHM = "12345";
     const DrawList draws = history(static_cast<int>(state.range(0)));
     int hits = 0;
+    double kept = 0;
+    Probability chance;
     for (auto _ : state) {
         SchemeCheck check = checkScheme(inputs, draws, DrawOrder::NewestFirst);
         hits = check.hits();
+        kept = check.averageKept();
+        chance = check.chanceOfAtLeastAsManyHits();
         benchmark::DoNotOptimize(check);
     }
     state.counters["hits"] = hits;
+    state.counters["avg_kept"] = kept;
+    // The figure itself, so a faster figure is seen to be the same one.
+    state.counters["chance_log10"] = chance.exponent10 + std::log10(chance.mantissa);
+    state.counters["chance_bound"] = chance.upperBound;
 }
 BENCHMARK(BM_CheckBankersAndPreviousDraw)
     ->Arg(100)
