@@ -10,12 +10,11 @@
 #include "ui/tooltipbackground.h"
 #include "ui/windowtables.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTextCursor>
+#include <QThread>
 #include <QTimer>
-
-#include <mutex>
-#include <thread>
 
 using pagegeometry::contentLeft;
 using pagegeometry::contentWidth;
@@ -27,11 +26,10 @@ namespace {
 // Up to this many characters (some 3,000 draws) a check runs at once; a longer memo is read and
 // checked on a worker thread, with the button disabled, so that the window keeps answering.
 constexpr qsizetype checkAtOnceLimit = 64 * 1024;
-// How often the window looks for a worker's outcome.
-constexpr int checkPollMs = 20;
-// A long report goes into its memo this many characters at a time, one piece per turn of the
-// event loop: a memo takes some 4 s to lay out 20 MB of text at once.
-constexpr qsizetype reportPiece = 512 * 1024;
+// A long report goes into its memo in pieces of about this many characters, ended at a line's
+// end, as many as fit in one turn's share of time; the window answers between the turns.
+constexpr qsizetype reportPiece = 8 * 1024;
+constexpr qint64 reportTurnNs = 10'000'000;
 
 Memo *addMemo(QWidget *parent, const QString &name, const QString &accessibleName)
 {
@@ -53,14 +51,6 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
 
 } // namespace
 
-struct CheckPage::PendingCheck
-{
-    std::mutex mutex;
-    bool done = false;
-    CheckOutcome outcome;
-    qsizetype written = -1; ///< how much of the report is in its memo; -1 before it starts
-};
-
 CheckPage::CheckPage(SchemeSource scheme, QWidget *tabPredecessor, QWidget *parent)
     : QFrame(parent)
     , m_scheme(std::move(scheme))
@@ -69,7 +59,16 @@ CheckPage::CheckPage(SchemeSource scheme, QWidget *tabPredecessor, QWidget *pare
     setObjectName(QStringLiteral("pnlCheck"));
 }
 
-CheckPage::~CheckPage() = default;
+CheckPage::~CheckPage()
+{
+    // A check cannot be cut short inside the engine; the wait is for the step under way. A
+    // worker that "全清" dropped may still be finishing beside the running one.
+    const QList<QThread *> workers = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
+    for (QThread *worker : workers)
+        worker->requestInterruption();
+    for (QThread *worker : workers)
+        worker->wait();
+}
 
 void CheckPage::build()
 {
@@ -143,70 +142,87 @@ void CheckPage::btnCheckClick()
         showCheckOutcome(checkAndReport(inputs, memo, order));
         return;
     }
-    // The worker shares only the pending check with the page, so a page closed meanwhile
-    // leaves it nothing to write to.
-    auto pending = std::make_shared<PendingCheck>();
-    m_pendingCheck = pending;
-    m_check->setEnabled(false);
-    std::thread([pending, inputs, memo = std::move(memo), order] {
-        CheckOutcome outcome = checkAndReport(inputs, memo, order);
-        const std::lock_guard lock(pending->mutex);
-        pending->outcome = std::move(outcome);
-        pending->done = true;
-    }).detach();
-    if (!m_checkPoll) {
-        m_checkPoll = new QTimer(this);
-        m_checkPoll->setInterval(checkPollMs);
-        connect(m_checkPoll, &QTimer::timeout, this, &CheckPage::collectCheck);
-    }
-    m_checkPoll->start();
+    startWorker(inputs, std::move(memo), order);
 }
 
-void CheckPage::collectCheck()
+// The worker gets its own copies of the scheme and the draws and hands its outcome back when it
+// finishes; the page's controls are touched on the window's thread only.
+void CheckPage::startWorker(const engine::FilterInputs &inputs, QString memo,
+                            engine::DrawOrder order)
 {
-    if (!m_pendingCheck)
+    auto outcome = std::make_shared<CheckOutcome>();
+    QThread *worker = QThread::create([outcome, inputs, memo = std::move(memo), order] {
+        if (!QThread::currentThread()->isInterruptionRequested())
+            *outcome = checkAndReport(inputs, memo, order);
+    });
+    worker->setParent(this);
+    connect(worker, &QThread::finished, this, [this, worker, outcome] {
+        if (worker == m_worker) {
+            m_worker = nullptr;
+            takeOutcome(std::move(*outcome));
+        }
+        worker->deleteLater();
+    });
+    m_worker = worker;
+    m_check->setEnabled(false);
+    worker->start();
+}
+
+void CheckPage::takeOutcome(CheckOutcome outcome)
+{
+    if (outcome.error) {
+        endCheck();
+        emit conversionFailed(*outcome.error);
         return;
-    PendingCheck &pending = *m_pendingCheck;
-    if (pending.written < 0) {
-        {
-            const std::lock_guard lock(pending.mutex);
-            if (!pending.done)
-                return;
-        }
-        // The worker is done with the pending check: from here on only the page reads it.
-        if (pending.outcome.error) {
-            const engine::ConversionError error = *pending.outcome.error;
-            endCheck();
-            emit conversionFailed(error);
-            return;
-        }
-        m_report->clear();
-        m_report->setWordWrapMode(QTextOption::WrapAnywhere);
-        pending.written = 0;
-        m_checkPoll->setInterval(0);
     }
-    const QString &text = pending.outcome.report;
-    qsizetype end = text.size();
-    if (pending.written + reportPiece < text.size()) {
-        const qsizetype lineEnd = text.indexOf(u'\n', pending.written + reportPiece);
-        end = lineEnd < 0 ? text.size() : lineEnd + 1;
+    m_report->clear();
+    m_report->setWordWrapMode(QTextOption::WrapAnywhere);
+    m_reportText = std::move(outcome.report);
+    m_written = 0;
+    if (!m_reportPieces) {
+        m_reportPieces = new QTimer(this);
+        m_reportPieces->setSingleShot(true);
+        connect(m_reportPieces, &QTimer::timeout, this, &CheckPage::writeReportPieces);
     }
+    writeReportPieces();
+}
+
+// Appends pieces of the report until this turn's share of time is spent, then lets the window
+// answer before the next turn goes on.
+void CheckPage::writeReportPieces()
+{
+    QElapsedTimer turn;
+    turn.start();
     QTextCursor cursor(m_report->document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(text.mid(pending.written, end - pending.written));
-    pending.written = end;
-    if (end == text.size())
+    const qsizetype size = m_reportText.size();
+    while (m_written < size && turn.nsecsElapsed() < reportTurnNs) {
+        qsizetype end = size;
+        if (m_written + reportPiece < size) {
+            const qsizetype lineEnd = m_reportText.indexOf(u'\n', m_written + reportPiece);
+            end = lineEnd < 0 ? size : lineEnd + 1;
+        }
+        cursor.insertText(QStringView(m_reportText).sliced(m_written, end - m_written).toString());
+        m_written = end;
+    }
+    if (m_written < size)
+        m_reportPieces->start(0);
+    else
         endCheck();
 }
 
-// Stops waiting for a worker's check, or writing its report; what it gives later goes nowhere.
+// Stops waiting for a worker's check, or writing its report; what the worker gives later goes
+// nowhere.
 void CheckPage::endCheck()
 {
-    m_pendingCheck.reset();
-    if (m_checkPoll) {
-        m_checkPoll->stop();
-        m_checkPoll->setInterval(checkPollMs);
+    if (m_worker) {
+        m_worker->requestInterruption();
+        m_worker = nullptr;
     }
+    if (m_reportPieces)
+        m_reportPieces->stop();
+    m_reportText.clear();
+    m_written = 0;
     m_check->setEnabled(true);
 }
 
@@ -223,8 +239,7 @@ void CheckPage::showCheckOutcome(const CheckOutcome &outcome)
 // running, or a report still going in, is dropped with the report.
 void CheckPage::btnCheckClearClick()
 {
-    if (m_pendingCheck)
-        endCheck();
+    endCheck();
     m_draws->clear();
     m_report->clear();
 }

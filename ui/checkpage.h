@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/filterrun.h"
+#include "engine/schemecheck.h"
 
 #include <QFrame>
 
@@ -10,6 +11,7 @@
 
 class Memo;
 class QPushButton;
+class QThread;
 class QTimer;
 class RadioGroup;
 struct CheckOutcome;
@@ -31,6 +33,7 @@ public:
     /// `tabPredecessor` is the control after which the page's controls take their turn in the
     /// Tab cycle.
     CheckPage(SchemeSource scheme, QWidget *tabPredecessor, QWidget *parent = nullptr);
+    /// Stops the page's workers and waits for them: none outlives the page.
     ~CheckPage() override;
 
     /// Makes the page's controls, once; later calls do nothing.
@@ -45,10 +48,9 @@ signals:
     void conversionFailed(const engine::ConversionError &error);
 
 private:
-    // A check running on a worker thread, and what it gives once it is done.
-    struct PendingCheck;
-
-    void collectCheck();
+    void startWorker(const engine::FilterInputs &inputs, QString memo, engine::DrawOrder order);
+    void takeOutcome(CheckOutcome outcome);
+    void writeReportPieces();
     void endCheck();
     void showCheckOutcome(const CheckOutcome &outcome);
 
@@ -60,6 +62,10 @@ private:
     QPushButton *m_check = nullptr;
     Memo *m_report = nullptr;
     QPushButton *m_clear = nullptr;
-    std::shared_ptr<PendingCheck> m_pendingCheck;
-    QTimer *m_checkPoll = nullptr; ///< looks for the worker's outcome while a check runs
+    /// The worker of the running check; a worker dropped by "全清" may still be finishing, a
+    /// child of the page like this one, its outcome going nowhere.
+    QThread *m_worker = nullptr;
+    QString m_reportText;    ///< the report of a long memo, going into its memo a piece at a time
+    qsizetype m_written = 0; ///< how much of it is in
+    QTimer *m_reportPieces = nullptr; ///< the next turn of the event loop that writes a piece
 };

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -26,6 +28,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -382,6 +385,8 @@ private slots:
     void probabilityShown();
     void longCheckOnWorker_data();
     void longCheckOnWorker();
+    void windowGoneDuringLongCheck_data();
+    void windowGoneDuringLongCheck();
 };
 
 void TstTFrmTSFilter::startState()
@@ -1970,6 +1975,54 @@ void TstTFrmTSFilter::longCheckOnWorker()
                  QStringLiteral("2026-12-15 第8001期  67890  90  10注  错：定位胆 十位"));
     }
     QCOMPARE(statesBesideReport(window.get()), before);
+}
+
+void TstTFrmTSFilter::windowGoneDuringLongCheck_data()
+{
+    QTest::addColumn<bool>("closeFirst");
+    QTest::addColumn<bool>("reportGoingIn");
+    QTest::newRow("destroyed while the check runs") << false << false;
+    QTest::newRow("closed, then destroyed, while the check runs") << true << false;
+    QTest::newRow("destroyed while the report goes in") << false << true;
+}
+
+// The worker of a long check belongs to the check's page: the window may go at any moment of the
+// check, and its destruction waits for the worker instead of leaving it to run on; Qt itself
+// ends the program if a running thread is destroyed.
+void TstTFrmTSFilter::windowGoneDuringLongCheck()
+{
+    QFETCH(bool, closeFirst);
+    QFETCH(bool, reportGoingIn);
+    auto window = openWindow();
+    run(window.get(), {"click cgDecade 3"});
+    showCheckTab(window.get());
+    QString draws;
+    for (int i = 0; i < 20000; ++i)
+        draws += QStringLiteral("2026-12-16 第%1期 3 3 3 3 5\n").arg(40000 - i);
+    QVERIFY(draws.size() > 64 * 1024);
+    run(window.get(), {QStringLiteral("paste edtCheckDraws ") + draws});
+    auto *button = control<QPushButton>(window.get(), QStringLiteral("btnCheck"));
+    auto *report = control<QPlainTextEdit>(window.get(), QStringLiteral("edtCheckReport"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!button->isEnabled());
+    const QList<QThread *> workers = window->findChildren<QThread *>();
+    QCOMPARE(workers.size(), 1);
+    const QPointer<QThread> worker = workers.first();
+    if (reportGoingIn) {
+        // One turn of the event loop at a time, so that the window goes between two pieces.
+        QElapsedTimer clock;
+        clock.start();
+        while (report->document()->isEmpty() && clock.elapsed() < 120000)
+            QCoreApplication::processEvents();
+        QVERIFY(!report->document()->isEmpty());
+        QVERIFY(!button->isEnabled());
+    }
+    if (closeFirst)
+        QVERIFY(window->close());
+    window.reset();
+    QVERIFY(worker.isNull());
+    // Nothing queued for the page is left to arrive after it.
+    QTest::qWait(100);
 }
 
 QTEST_MAIN(TstTFrmTSFilter)
