@@ -26,10 +26,13 @@ namespace {
 // Up to this many characters (some 3,000 draws) a check runs at once; a longer memo is read and
 // checked on a worker thread, with the button disabled, so that the window keeps answering.
 constexpr qsizetype checkAtOnceLimit = 64 * 1024;
-// A long report goes into its memo in pieces of about this many characters, ended at a line's
-// end, as many as fit in one turn's share of time; the window answers between the turns.
+// A long report goes into its memo in pieces of about this many characters (some 250 lines),
+// ended at a line's end, as many as fit in one turn's share of time; the window answers between
+// the turns. A piece costs a millisecond or two; now and then one costs 15-40 ms more, where the
+// document's tables of lines double, at 32,768 and 65,536 lines: a turn's share is kept small
+// so that such a piece still leaves the window answering within 50 ms.
 constexpr qsizetype reportPiece = 8 * 1024;
-constexpr qint64 reportTurnNs = 10'000'000;
+constexpr qint64 reportTurnNs = 5'000'000;
 
 Memo *addMemo(QWidget *parent, const QString &name, const QString &accessibleName)
 {
