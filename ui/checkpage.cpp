@@ -98,6 +98,11 @@ void CheckPage::build()
     m_check = addButton(this, QStringLiteral("btnCheck"), QStringLiteral("验证"),
                         QRect(contentLeft, reportBottom - 25, 80, 25));
     m_check->setToolTip(tables::checkButtonToolTip());
+    // The chart of the same draws, in the free room right of "验证".
+    m_trend = addButton(this, QStringLiteral("btnCheckTrend"), QStringLiteral("走势图"),
+                        QRect(contentLeft + 80 + groupGap, reportBottom - 25, 80, 25));
+    m_trend->setAccessibleName(QStringLiteral("走势图"));
+    m_trend->setToolTip(tables::checkTrendToolTip());
 
     m_report = addMemo(this, QStringLiteral("edtCheckReport"), QStringLiteral("验证报告"));
     m_report->setReadOnly(true);
@@ -122,11 +127,12 @@ void CheckPage::build()
     // had they been made at start-up with the others.
     QWidget *previous = m_tabPredecessor;
     for (QWidget *next :
-         std::initializer_list<QWidget *>{m_draws, m_order, m_check, m_report, m_clear}) {
+         std::initializer_list<QWidget *>{m_draws, m_order, m_check, m_trend, m_report, m_clear}) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
     connect(m_check, &QPushButton::clicked, this, &CheckPage::btnCheckClick);
+    connect(m_trend, &QPushButton::clicked, this, &CheckPage::btnCheckTrendClick);
     connect(m_clear, &QPushButton::clicked, this, &CheckPage::btnCheckClearClick);
     // Laid out and shown with the page that is coming to the front.
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -138,14 +144,24 @@ void CheckPage::build()
 void CheckPage::btnCheckClick()
 {
     const engine::FilterInputs inputs = m_scheme();
-    const engine::DrawOrder order =
-        m_order->isSelected(1) ? engine::DrawOrder::NewestLast : engine::DrawOrder::NewestFirst;
+    const engine::DrawOrder order = drawOrder();
     QString memo = m_draws->toPlainText();
     if (memo.size() <= checkAtOnceLimit) {
         showCheckOutcome(checkAndReport(inputs, memo, order));
         return;
     }
     startWorker(inputs, std::move(memo), order);
+}
+
+engine::DrawOrder CheckPage::drawOrder() const
+{
+    return m_order->isSelected(1) ? engine::DrawOrder::NewestLast : engine::DrawOrder::NewestFirst;
+}
+
+// The chart is drawn elsewhere; the page hands over the draws as they stand, checked or not.
+void CheckPage::btnCheckTrendClick()
+{
+    emit trendRequested(m_draws->toPlainText(), drawOrder());
 }
 
 // The worker gets its own copies of the scheme and the draws and hands its outcome back when it

@@ -17,10 +17,10 @@ class RadioGroup;
 struct CheckOutcome;
 
 /// The page that checks the scheme against past draws: the draws and their order on the left,
-/// the report on the right, "验证" and the page's own "全清". Its controls are made when it
-/// first comes to the front (build()), so a window never asked to check pays nothing for them.
-/// The scheme comes from the window, read as "缩水" reads it; a previous draw that does not
-/// convert is handed back to the window to show. A long memo is checked on a worker, and its
+/// the report on the right, "验证", "走势图" beside it and the page's own "全清". Its controls are
+/// made when it first comes to the front (build()), so a window never asked to check pays nothing
+/// for them. The scheme comes from the window, read as "缩水" reads it; a previous draw that does
+/// not convert is handed back to the window to show. A long memo is checked on a worker, and its
 /// report goes in a piece at a time, so that the window keeps answering.
 class CheckPage : public QFrame
 {
@@ -41,14 +41,18 @@ public:
 
 public slots:
     void btnCheckClick();
+    void btnCheckTrendClick();
     void btnCheckClearClick();
 
 signals:
     /// The previous-draw entry does not convert: the check gives no report.
     void conversionFailed(const engine::ConversionError &error);
+    /// "走势图" was clicked: the draws' memo as it stands, and the order the switch gives them.
+    void trendRequested(const QString &memo, engine::DrawOrder order);
 
 private:
     void startWorker(const engine::FilterInputs &inputs, QString memo, engine::DrawOrder order);
+    engine::DrawOrder drawOrder() const;
     void takeOutcome(CheckOutcome outcome);
     void writeReportPieces();
     void endCheck();
@@ -60,6 +64,7 @@ private:
     Memo *m_draws = nullptr;
     RadioGroup *m_order = nullptr;
     QPushButton *m_check = nullptr;
+    QPushButton *m_trend = nullptr;
     Memo *m_report = nullptr;
     QPushButton *m_clear = nullptr;
     /// The worker of the running check; a worker dropped by "全清" may still be finishing, a

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window as a person uses it: clicks and typing on controls found by their object names.
 #include "ui/checkgroup.h"
+#include "ui/checkpage.h"
 #include "ui/checkreport.h"
 #include "ui/memo.h"
 #include "ui/radiogroup.h"
@@ -387,6 +388,8 @@ private slots:
     void longCheckOnWorker();
     void windowGoneDuringLongCheck_data();
     void windowGoneDuringLongCheck();
+    void checkTrendButton_data();
+    void checkTrendButton();
 };
 
 void TstTFrmTSFilter::startState()
@@ -1866,14 +1869,14 @@ void TstTFrmTSFilter::checkTabKeyboard()
     showCheckTab(window.get());
     control<QWidget>(window.get(), QStringLiteral("edtCheckDraws"))->setFocus(Qt::TabFocusReason);
     QStringList visited{focusedItem()};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << focusedItem();
     }
-    QCOMPARE(visited, (QStringList{"edtCheckDraws", "rgCheckOrder 0", "btnCheck", "edtCheckReport",
-                                   "btnCheckClear", afterPages}));
-    for (const QString name : {"edtCheckDraws", "rgCheckOrder", "btnCheck", "edtCheckReport",
-                               "btnCheckClear", "lblCheckDraws"}) {
+    QCOMPARE(visited, (QStringList{"edtCheckDraws", "rgCheckOrder 0", "btnCheck", "btnCheckTrend",
+                                   "edtCheckReport", "btnCheckClear", afterPages}));
+    for (const QString name : {"edtCheckDraws", "rgCheckOrder", "btnCheck", "btnCheckTrend",
+                               "edtCheckReport", "btnCheckClear", "lblCheckDraws"}) {
         const QWidget *w = control<QWidget>(window.get(), name);
         QVERIFY2(!QAccessible::queryAccessibleInterface(const_cast<QWidget *>(w))
                       ->text(QAccessible::Name)
@@ -2023,6 +2026,55 @@ void TstTFrmTSFilter::windowGoneDuringLongCheck()
     QVERIFY(worker.isNull());
     // Nothing queued for the page is left to arrive after it.
     QTest::qWait(100);
+}
+
+void TstTFrmTSFilter::checkTrendButton_data()
+{
+    QTest::addColumn<QString>("draws");
+    QTest::addColumn<int>("orderItem");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<engine::DrawOrder>("order");
+    const QString draws = historyLines.join(u'\n');
+    QTest::newRow("newest first, clicked") << draws << 0 << false << engine::DrawOrder::NewestFirst;
+    QTest::newRow("newest last, clicked") << draws << 1 << false << engine::DrawOrder::NewestLast;
+    QTest::newRow("newest last, by Space") << draws << 1 << true << engine::DrawOrder::NewestLast;
+    QTest::newRow("no draws yet") << QString() << 0 << false << engine::DrawOrder::NewestFirst;
+}
+
+// "走势图" hands the draws as they stand, and the order the switch gives them, to whatever draws
+// the chart; it checks nothing and writes no report.
+void TstTFrmTSFilter::checkTrendButton()
+{
+    QFETCH(QString, draws);
+    QFETCH(int, orderItem);
+    QFETCH(bool, byKey);
+    QFETCH(engine::DrawOrder, order);
+    const auto window = openWindow();
+    showCheckTab(window.get());
+    auto *page = control<CheckPage>(window.get(), QStringLiteral("pnlCheck"));
+    QStringList memos;
+    QList<engine::DrawOrder> orders;
+    connect(page, &CheckPage::trendRequested, this,
+            [&](const QString &memo, engine::DrawOrder given) {
+                memos << memo;
+                orders << given;
+            });
+    run(window.get(), {QStringLiteral("paste edtCheckDraws ") + draws,
+                       QStringLiteral("select rgCheckOrder %1").arg(orderItem)});
+    auto *button = control<QPushButton>(window.get(), QStringLiteral("btnCheckTrend"));
+    QCOMPARE(button->text(), QStringLiteral("走势图"));
+    if (byKey) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(memos, QStringList{draws});
+    QCOMPARE(orders, QList<engine::DrawOrder>{order});
+    QCOMPARE(text(window.get(), QStringLiteral("edtCheckDraws")), draws);
+    QCOMPARE(text(window.get(), QStringLiteral("edtCheckReport")), QString());
 }
 
 QTEST_MAIN(TstTFrmTSFilter)
