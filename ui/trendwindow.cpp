@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: MIT
+#include "ui/trendwindow.h"
+
+#include "engine/trend.h"
+#include "ui/codepage.h"
+#include "ui/trenddelegate.h"
+#include "ui/trendmodel.h"
+#include "ui/windowtables.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// Wide enough for a name such as "2026-12-16 第2026347期"; a longer one is elided.
+constexpr int nameWidth = 150;
+constexpr int digitsWidth = 56;
+constexpr int lastTwoWidth = 40;
+// The sum's nineteen items still fit beside the draw on a 1024-pixel screen.
+constexpr int itemWidth = 36;
+
+} // namespace
+
+TrendWindow::TrendWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmTrend"));
+    setWindowTitle(QStringLiteral("走势图"));
+    setAccessibleName(QStringLiteral("走势图"));
+
+    auto *groupLabel = new QLabel(QStringLiteral("检查组"), this);
+    m_groups = new QComboBox(this);
+    m_groups->setObjectName(QStringLiteral("cbTrendGroup"));
+    m_groups->setAccessibleName(QStringLiteral("检查组"));
+    m_groups->setToolTip(QStringLiteral("选择要画走势图的检查组"));
+    for (int group = 0; group < engine::groupCount; ++group)
+        m_groups->addItem(
+            QString::fromUtf8(tables::conditionNames[static_cast<std::size_t>(group)]));
+    m_groups->setMaxVisibleItems(engine::groupCount);
+    groupLabel->setBuddy(m_groups);
+    auto *copy = new QPushButton(QStringLiteral("复制"), this);
+    copy->setObjectName(QStringLiteral("btnTrendCopy"));
+    copy->setToolTip(
+        QStringLiteral("把选中的格子（没有选中时是整张表）以制表符分隔复制，可粘贴到电子表格"));
+    copy->setAutoDefault(false);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(groupLabel);
+    top->addWidget(m_groups);
+    top->addStretch();
+    top->addWidget(copy);
+
+    m_model = new TrendModel(this);
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("tvTrend"));
+    m_table->setAccessibleName(QStringLiteral("走势图"));
+    m_table->setModel(m_model);
+    m_table->setItemDelegate(new TrendDelegate(m_table));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideRight);
+    m_table->verticalHeader()->hide();
+    // A hundred thousand draws scroll at once only when no row has to be measured.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->horizontalHeader()->setDefaultSectionSize(itemWidth);
+    m_table->horizontalHeader()->setMinimumSectionSize(itemWidth);
+
+    m_empty =
+        new QLabel(QStringLiteral("没有可画走势图的开奖号码：请在“验证”页粘贴开奖号码"), this);
+    m_empty->setObjectName(QStringLiteral("lblTrendEmpty"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setWordWrap(true);
+
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(m_empty);
+    m_pages->addWidget(m_table);
+
+    m_test = new QLabel(this);
+    m_test->setObjectName(QStringLiteral("lblTrendTest"));
+    m_test->setWordWrap(true);
+    m_test->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *independent = new QLabel(
+        QStringLiteral("每期开奖互不相关：遗漏再久，下一期出现的机会也不会变大。"), this);
+    independent->setObjectName(QStringLiteral("lblTrendIndependent"));
+    independent->setWordWrap(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_pages, 1);
+    layout->addWidget(m_test);
+    layout->addWidget(independent);
+
+    // Fits a 1024 x 768 screen with its task bar, and the sum's nineteen items show whole.
+    resize(980, 660);
+
+    auto *copyAction = new QAction(QStringLiteral("复制"), this);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_table->addAction(copyAction);
+
+    connect(m_groups, &QComboBox::currentIndexChanged, this, &TrendWindow::chartChosenGroup);
+    connect(copy, &QPushButton::clicked, this, &TrendWindow::copyCells);
+    connect(copyAction, &QAction::triggered, this, &TrendWindow::copyCells);
+}
+
+void TrendWindow::showDraws(const QString &memo, engine::DrawOrder order)
+{
+    m_order = order;
+    engine::DrawList draws = engine::readDraws(toCodePage(memo, engine::TextBox::Memo));
+    const auto group = static_cast<engine::Group>(m_groups->currentIndex());
+    engine::GroupTrend trend = engine::groupTrend(draws, order, group);
+    m_model->setTrend(std::move(draws), std::move(trend));
+    showTestLine();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TrendWindow::chartChosenGroup()
+{
+    const auto group = static_cast<engine::Group>(m_groups->currentIndex());
+    m_model->setTrend(engine::groupTrend(m_model->draws(), m_order, group));
+    showTestLine();
+}
+
+void TrendWindow::showTestLine()
+{
+    const engine::GroupTrend &trend = m_model->trend();
+    const bool any = trend.rowCount() > 0;
+    m_pages->setCurrentWidget(any ? static_cast<QWidget *>(m_table) : m_empty);
+    if (any) {
+        QHeaderView *header = m_table->horizontalHeader();
+        header->resizeSection(TrendModel::NameColumn, nameWidth);
+        header->resizeSection(TrendModel::DigitsColumn, digitsWidth);
+        header->resizeSection(TrendModel::LastTwoColumn, lastTwoWidth);
+        // The newest draw and the figures under it are what a player looks at first.
+        m_table->scrollToBottom();
+        m_table->setCurrentIndex(m_model->index(trend.rowCount() - 1, TrendModel::FirstItemColumn));
+    }
+    if (!any) {
+        m_test->clear();
+    } else if (!trend.itemsSplitNumbers()) {
+        m_test->setText(QStringLiteral("卡方检验不适用：本组一个号码可落在两项（如 34 既算 3 又算 "
+                                       "4），各项次数之和不等于期数。"));
+    } else if (const std::optional<engine::ChiSquare> &test = trend.chiSquare()) {
+        m_test->setText(
+            QStringLiteral("卡方检验：χ² = %1，自由度 %2，p = %3（%4）")
+                .arg(QString::number(test->statistic, 'f', 1))
+                .arg(test->degreesOfFreedom)
+                .arg(QString::number(test->pValue, 'g', 2))
+                .arg(test->pValue >= 0.05
+                         ? QStringLiteral("与随机相符：各项次数的起伏在纯随机开奖的正常范围内")
+                         : QStringLiteral("随机开奖时少见，但十三组里偶有一组如此也属平常")));
+    } else {
+        m_test->setText(QStringLiteral("卡方检验：期数太少，有的项理论次数不到 5 次，不做检验。"));
+    }
+}
+
+void TrendWindow::copyCells()
+{
+    QModelIndexList cells = m_table->selectionModel()->selectedIndexes();
+    QApplication::clipboard()->setText(m_model->copiedText(cells));
+}
