@@ -20,11 +20,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Wide enough for a name such as "2026-12-16 第2026347期"; a longer one is elided.
-constexpr int nameWidth = 150;
-constexpr int digitsWidth = 56;
+constexpr int nameWidth = 130;
+constexpr int digitsWidth = 50;
 constexpr int lastTwoWidth = 40;
 // The sum's nineteen items still fit beside the draw on a 1024-pixel screen.
 constexpr int itemWidth = 36;
@@ -146,9 +148,24 @@ void TrendWindow::showTestLine()
         header->resizeSection(TrendModel::NameColumn, nameWidth);
         header->resizeSection(TrendModel::DigitsColumn, digitsWidth);
         header->resizeSection(TrendModel::LastTwoColumn, lastTwoWidth);
+        // An item's column is as wide as its figures: a chance such as "3.2×10⁻⁸" is wider
+        // than any absence. Only the rows under the draws are measured, never the draws.
+        const QFontMetrics metrics(m_table->font());
+        for (int column = TrendModel::FirstItemColumn; column < m_model->columnCount(); ++column) {
+            int width = itemWidth;
+            for (int figure = 0; figure < TrendModel::FigureCount; ++figure) {
+                const QModelIndex index = m_model->index(
+                    m_model->figureRow(static_cast<TrendModel::Figure>(figure)), column);
+                width = std::max(width, metrics.horizontalAdvance(index.data().toString()) + 10);
+            }
+            header->resizeSection(column, width);
+        }
         // The newest draw and the figures under it are what a player looks at first.
         m_table->scrollToBottom();
-        m_table->setCurrentIndex(m_model->index(trend.rowCount() - 1, TrendModel::FirstItemColumn));
+        // The keyboard starts on the newest draw; nothing is selected, so "复制" takes it all.
+        m_table->selectionModel()->setCurrentIndex(
+            m_model->index(trend.rowCount() - 1, TrendModel::FirstItemColumn),
+            QItemSelectionModel::NoUpdate);
     }
     if (!any) {
         m_test->clear();
