@@ -41,6 +41,7 @@ TrendWindow::TrendWindow(QWidget *parent)
     setAccessibleName(QStringLiteral("走势图"));
 
     auto *groupLabel = new QLabel(QStringLiteral("检查组"), this);
+    groupLabel->setObjectName(QStringLiteral("lblTrendGroup"));
     m_groups = new QComboBox(this);
     m_groups->setObjectName(QStringLiteral("cbTrendGroup"));
     m_groups->setAccessibleName(QStringLiteral("检查组"));
@@ -112,6 +113,12 @@ TrendWindow::TrendWindow(QWidget *parent)
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_table->addAction(copyAction);
+
+    // A window of its own closes with Escape, as a dialog would.
+    auto *closeAction = new QAction(QStringLiteral("关闭"), this);
+    closeAction->setShortcut(Qt::Key_Escape);
+    addAction(closeAction);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
 
     connect(m_groups, &QComboBox::currentIndexChanged, this, &TrendWindow::chartChosenGroup);
     connect(copy, &QPushButton::clicked, this, &TrendWindow::copyCells);

@@ -109,6 +109,7 @@ private slots:
     void withoutDraws_data();
     void withoutDraws();
     void showingAgainRefreshes();
+    void escapeCloses();
     void copying_data();
     void copying();
     void keyboardMovesTheCurrentCell_data();
@@ -362,6 +363,17 @@ void TestTrendWindow::showingAgainRefreshes()
     window->showDraws(QStringLiteral("12399"), engine::DrawOrder::NewestFirst);
     QCOMPARE(table(window.get())->model()->rowCount(), 1 + TrendModel::FigureCount);
     QCOMPARE(rowText(window.get(), 0), QStringLiteral("[0] 1 1 1 1 1 1 1 1 1"));
+    window->showDraws(QString(), engine::DrawOrder::NewestFirst);
+    QVERIFY(control<QLabel>(window.get(), "lblTrendEmpty")->isVisible());
+    QVERIFY(!table(window.get())->isVisible());
+}
+
+void TestTrendWindow::escapeCloses()
+{
+    const auto window = chart(threeDraws);
+    table(window.get())->setFocus();
+    QTest::keyClick(table(window.get()), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
 }
 
 void TestTrendWindow::copying_data()
