@@ -9,7 +9,6 @@
 #include "engine/resulttext.h"
 #include "ui/applicationtitle.h"
 #include "ui/checkgroup.h"
-#include "ui/checkreport.h"
 #include "ui/codepage.h"
 #include "ui/countexplanation.h"
 #include "ui/memo.h"
@@ -32,22 +31,8 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
-#include <QTextCursor>
-#include <QTimer>
-
-#include <mutex>
-#include <thread>
 
 namespace {
-
-// Up to this many characters (some 3,000 draws) a check runs at once; a longer memo is read and
-// checked on a worker thread, with the button disabled, so that the window keeps answering.
-constexpr qsizetype checkAtOnceLimit = 64 * 1024;
-// How often the window looks for a worker's outcome.
-constexpr int checkPollMs = 20;
-// A long report goes into its memo this many characters at a time, one piece per turn of the
-// event loop: a memo takes some 4 s to lay out 20 MB of text at once.
-constexpr qsizetype reportPiece = 512 * 1024;
 
 // Outer size 814 x 485 less a classic frame: 4-pixel borders and a 23-pixel caption.
 constexpr QSize clientSize(806, 454);
@@ -538,114 +523,6 @@ void TFrmTSFilter::btnFundusAClearClick()
 void TFrmTSFilter::btnFundusBClearClick()
 {
     runClear(tables::ClearTab::FundusB);
-}
-
-struct TFrmTSFilter::PendingCheck
-{
-    std::mutex mutex;
-    bool done = false;
-    CheckOutcome outcome;
-    qsizetype written = -1; ///< how much of the report is in its memo; -1 before it starts
-};
-
-// The scheme as "缩水" reads it, checked against the pasted draws in one engine call; nothing is
-// written back but the report, not even the cleaned sum-difference entries.
-void TFrmTSFilter::btnCheckClick()
-{
-    const engine::FilterInputs inputs = filterInputs();
-    const engine::DrawOrder order = control<RadioGroup>("rgCheckOrder")->isSelected(1)
-                                        ? engine::DrawOrder::NewestLast
-                                        : engine::DrawOrder::NewestFirst;
-    QString memo = control<Memo>("edtCheckDraws")->toPlainText();
-    if (memo.size() <= checkAtOnceLimit) {
-        showCheckOutcome(checkAndReport(inputs, memo, order));
-        return;
-    }
-    // The worker shares only the pending check with the window, so a window closed meanwhile
-    // leaves it nothing to write to.
-    auto pending = std::make_shared<PendingCheck>();
-    m_pendingCheck = pending;
-    control<QPushButton>("btnCheck")->setEnabled(false);
-    std::thread([pending, inputs, memo = std::move(memo), order] {
-        CheckOutcome outcome = checkAndReport(inputs, memo, order);
-        const std::lock_guard lock(pending->mutex);
-        pending->outcome = std::move(outcome);
-        pending->done = true;
-    }).detach();
-    if (!m_checkPoll) {
-        m_checkPoll = new QTimer(this);
-        m_checkPoll->setInterval(checkPollMs);
-        connect(m_checkPoll, &QTimer::timeout, this, &TFrmTSFilter::collectCheck);
-    }
-    m_checkPoll->start();
-}
-
-void TFrmTSFilter::collectCheck()
-{
-    if (!m_pendingCheck)
-        return;
-    PendingCheck &pending = *m_pendingCheck;
-    auto *report = control<Memo>("edtCheckReport");
-    if (pending.written < 0) {
-        {
-            const std::lock_guard lock(pending.mutex);
-            if (!pending.done)
-                return;
-        }
-        // The worker is done with the pending check: from here on only the window reads it.
-        if (pending.outcome.error) {
-            const engine::ConversionError error = *pending.outcome.error;
-            endCheck();
-            showConversionError(error);
-            return;
-        }
-        report->clear();
-        report->setWordWrapMode(QTextOption::WrapAnywhere);
-        pending.written = 0;
-        m_checkPoll->setInterval(0);
-    }
-    const QString &text = pending.outcome.report;
-    qsizetype end = text.size();
-    if (pending.written + reportPiece < text.size()) {
-        const qsizetype lineEnd = text.indexOf(u'\n', pending.written + reportPiece);
-        end = lineEnd < 0 ? text.size() : lineEnd + 1;
-    }
-    QTextCursor cursor(report->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(text.mid(pending.written, end - pending.written));
-    pending.written = end;
-    if (end == text.size())
-        endCheck();
-}
-
-// Stops waiting for a worker's check, or writing its report; what it gives later goes nowhere.
-void TFrmTSFilter::endCheck()
-{
-    m_pendingCheck.reset();
-    if (m_checkPoll) {
-        m_checkPoll->stop();
-        m_checkPoll->setInterval(checkPollMs);
-    }
-    control<QPushButton>("btnCheck")->setEnabled(true);
-}
-
-void TFrmTSFilter::showCheckOutcome(const CheckOutcome &outcome)
-{
-    if (outcome.error) {
-        showConversionError(*outcome.error);
-        return;
-    }
-    control<Memo>("edtCheckReport")->setPlainText(outcome.report);
-}
-
-// The check tab only: the whole clear leaves it alone, as it leaves the bases. A check still
-// running, or a report still going in, is dropped with the report.
-void TFrmTSFilter::btnCheckClearClick()
-{
-    if (m_pendingCheck)
-        endCheck();
-    control<Memo>("edtCheckDraws")->clear();
-    control<Memo>("edtCheckReport")->clear();
 }
 
 void TFrmTSFilter::btnSumAllClick()

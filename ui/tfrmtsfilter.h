@@ -4,13 +4,13 @@
 #include <QHash>
 #include <QMainWindow>
 
-#include <memory>
 #include <span>
 #include <vector>
 
 // The tool's one window. The controls are the whole state: nine condition and base tabs and the
 // tab that checks the scheme against past draws on the page control, the result panel beside them
-// and the status bar. The window's code is in three files:
+// and the status bar. The check's tab is a page of its own (ui/checkpage.h) that the window only
+// places and connects; the rest of the window's code is in three files:
 //   windowtables.h/.cpp      the data: condition groups, pattern groups, quick-select groups and
 //                            their classes of values, clear orders, tooltips, captions;
 //   tfrmtsfilterpages.cpp    the construction of the pages, the result panel and the status bar;
@@ -27,8 +27,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
-class QTimer;
-struct CheckOutcome;
 
 namespace engine {
 enum class Group;
@@ -68,8 +66,6 @@ public slots:
     void btnFundusClearClick();
     void btnFundusAClearClick();
     void btnFundusBClearClick();
-    void btnCheckClick();
-    void btnCheckClearClick();
 
     void btnSumAllClick();
     void btnSumResidueAllClick();
@@ -114,8 +110,6 @@ private:
         CheckGroup *values = nullptr;
         const tables::QuickSelectGroup *group = nullptr;
     };
-    // A check running on a worker thread, and what it gives once it is done.
-    struct PendingCheck;
 
     void createUi();
     void createCodeTab();
@@ -128,7 +122,6 @@ private:
     void createJunkTab();
     void createFundusTab();
     void createCheckTab();
-    void buildCheckTab();
     void createResultPanel();
     void createStatusBar();
     void createToolTips();
@@ -141,6 +134,8 @@ private:
                        int maxLength);
     Memo *addMemo(QWidget *parent, const QString &name, const QString &accessibleName);
     QFrame *addPage(const QString &caption, const QString &pageName, const QString &panelName);
+    QWidget *newPage(const QString &caption, const QString &pageName);
+    void placePage(QWidget *page, QWidget *panel);
     QFrame *addBottomStrip(QFrame *panel, const QString &prefix);
     void addClearAndSelectAll(QFrame *panel, const QString &prefix, bool selectAllEnabled);
     QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
@@ -179,16 +174,9 @@ private:
     void runClear(tables::ClearTab tab);
     void selectAll(const QString &valueGroupName);
     void copyResultTo(const char *baseName);
-    void collectCheck();
-    void endCheck();
-    void showCheckOutcome(const CheckOutcome &outcome);
 
     // The controls that the code acts on, by object name.
     QHash<QString, QObject *> m_controls;
     QHash<QString, QuickSelectBinding> m_quickSelects;
-    bool m_placed = false;          ///< placed on its screen at the first show
-    QFrame *m_checkPanel = nullptr; ///< the check's page, filled when it first comes to the front
-    bool m_checkBuilt = false;
-    std::shared_ptr<PendingCheck> m_pendingCheck;
-    QTimer *m_checkPoll = nullptr; ///< looks for the worker's outcome while a check runs
+    bool m_placed = false; ///< placed on its screen at the first show
 };

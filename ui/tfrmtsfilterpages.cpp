@@ -6,10 +6,12 @@
 #include "ui/tfrmtsfilter.h"
 
 #include "ui/checkgroup.h"
+#include "ui/checkpage.h"
 #include "ui/clockpane.h"
 #include "ui/memo.h"
 #include "ui/menubutton.h"
 #include "ui/noinputmethod.h"
+#include "ui/pagegeometry.h"
 #include "ui/pushbutton.h"
 #include "ui/radiogroup.h"
 #include "ui/rowlabel.h"
@@ -30,14 +32,12 @@
 
 #include <limits>
 
-namespace {
+using pagegeometry::contentLeft;
+using pagegeometry::contentWidth;
+using pagegeometry::groupGap;
+using pagegeometry::stripTop;
 
-// Below the page control: the strip of a tab's commands, and the width of a tab's content.
-constexpr int stripTop = 344;
-constexpr int contentLeft = 12;
-constexpr int contentWidth = 537;
-// One gap between stacked groups and boxes, on every tab.
-constexpr int groupGap = 8;
+namespace {
 
 // Gives a widget its natural height at a fixed place and width; returns the y below it.
 int place(QWidget *widget, int x, int y, int width)
@@ -95,6 +95,16 @@ Memo *TFrmTSFilter::addMemo(QWidget *parent, const QString &name, const QString 
 QFrame *TFrmTSFilter::addPage(const QString &caption, const QString &pageName,
                               const QString &panelName)
 {
+    QWidget *page = newPage(caption, pageName);
+    auto *panel = new QFrame(page);
+    panel->setObjectName(panelName);
+    placePage(page, panel);
+    return panel;
+}
+
+// A page of the page control, yet to be filled and placed.
+QWidget *TFrmTSFilter::newPage(const QString &caption, const QString &pageName)
+{
     auto *page = new QWidget;
     page->setObjectName(pageName);
     page->setAccessibleName(caption);
@@ -103,11 +113,14 @@ QFrame *TFrmTSFilter::addPage(const QString &caption, const QString &pageName,
     page->setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *panel = new QFrame(page);
-    panel->setObjectName(panelName);
-    layout->addWidget(panel);
-    control<QTabWidget>("pcFilter")->addTab(page, caption);
-    return panel;
+    return page;
+}
+
+// Fills the page with `panel`, made as the page's child, and adds it under its caption.
+void TFrmTSFilter::placePage(QWidget *page, QWidget *panel)
+{
+    page->layout()->addWidget(panel);
+    control<QTabWidget>("pcFilter")->addTab(page, page->accessibleName());
 }
 
 QPushButton *TFrmTSFilter::addButton(QWidget *parent, const QString &name, const QString &caption,
@@ -427,78 +440,22 @@ void TFrmTSFilter::createFundusTab()
               QRect(180, 10, 75, 25));
 }
 
-// The check's page is made with the others, its contents only when it first comes to the front:
-// a window that is never asked to check a scheme pays nothing for them at start-up.
+// The check's page is placed with the others, its contents made only when it first comes to the
+// front: a window that is never asked to check a scheme pays nothing for them at start-up. The
+// page reads the scheme as "缩水" does, and its controls take their turn in the Tab cycle after
+// the base tab's.
 void TFrmTSFilter::createCheckTab()
 {
-    m_checkPanel =
-        addPage(QStringLiteral("验证"), QStringLiteral("tsCheck"), QStringLiteral("pnlCheck"));
+    QWidget *page = newPage(QStringLiteral("验证"), QStringLiteral("tsCheck"));
+    auto *check =
+        new CheckPage([this] { return filterInputs(); }, control<QWidget>("btnFundusBClear"), page);
+    placePage(page, check);
+    connect(check, &CheckPage::conversionFailed, this, &TFrmTSFilter::showConversionError);
     auto *pages = control<QTabWidget>("pcFilter");
-    QWidget *page = pages->widget(pages->count() - 1);
-    connect(pages, &QTabWidget::currentChanged, this, [this, pages, page](int index) {
+    connect(pages, &QTabWidget::currentChanged, check, [pages, page, check](int index) {
         if (pages->widget(index) == page)
-            buildCheckTab();
+            check->build();
     });
-}
-
-void TFrmTSFilter::buildCheckTab()
-{
-    if (m_checkBuilt)
-        return;
-    m_checkBuilt = true;
-    QFrame *panel = m_checkPanel;
-    // The draws and their order on the left, the report on the right as tall as the page
-    // allows, so that its summary reads without scrolling.
-    constexpr int drawsWidth = 200;
-    constexpr int reportLeft = contentLeft + drawsWidth + groupGap;
-    constexpr int reportBottom = stripTop - 7;
-    QLabel *drawsLabel =
-        addLabel(panel, QStringLiteral("lblCheckDraws"), QStringLiteral("开奖号码"),
-                 QRect(contentLeft, 8, drawsWidth, 18));
-    Memo *draws = addMemo(panel, QStringLiteral("edtCheckDraws"), QStringLiteral("开奖号码"));
-    draws->setGeometry(contentLeft, 26, drawsWidth, 250);
-    draws->setToolTip(tables::checkDrawsToolTip());
-    drawsLabel->setBuddy(draws);
-
-    auto *order = new RadioGroup(tables::checkOrderCaptions(), 2, panel);
-    order->setObjectName(QStringLiteral("rgCheckOrder"));
-    order->setAccessibleName(QStringLiteral("开奖号码顺序"));
-    addControl(order);
-    place(order, contentLeft, 282, drawsWidth);
-    addButton(panel, QStringLiteral("btnCheck"), QStringLiteral("验证"),
-              QRect(contentLeft, reportBottom - 25, 80, 25))
-        ->setToolTip(tables::checkButtonToolTip());
-
-    Memo *report = addMemo(panel, QStringLiteral("edtCheckReport"), QStringLiteral("验证报告"));
-    report->setReadOnly(true);
-    report->setUndoRedoEnabled(false);
-    report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // A long history gives a long report: it scrolls, where the other memos need not.
-    report->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    useTooltipBackground(report);
-    refuseInputMethod(report);
-    report->setGeometry(reportLeft, 8, contentLeft + contentWidth - reportLeft, reportBottom - 8);
-
-    QFrame *strip = addBottomStrip(panel, QStringLiteral("Check"));
-    addButton(strip, QStringLiteral("btnCheckClear"), QStringLiteral("全清"),
-              QRect(10, 10, 75, 25));
-
-    // The page's controls take their turn in the Tab cycle after the base tab's, as they would
-    // had they been made at start-up with the others.
-    QWidget *previous = control<QWidget>("btnFundusBClear");
-    for (QWidget *next :
-         std::initializer_list<QWidget *>{draws, order, control<QWidget>("btnCheck"), report,
-                                          control<QWidget>("btnCheckClear")}) {
-        QWidget::setTabOrder(previous, next);
-        previous = next;
-    }
-    connect(control<QPushButton>("btnCheck"), &QPushButton::clicked, this,
-            &TFrmTSFilter::btnCheckClick);
-    connect(control<QPushButton>("btnCheckClear"), &QPushButton::clicked, this,
-            &TFrmTSFilter::btnCheckClearClick);
-    // Laid out and shown with the page that is coming to the front.
-    for (QWidget *child : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        child->show();
 }
 
 void TFrmTSFilter::createResultPanel()

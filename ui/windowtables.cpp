@@ -297,6 +297,11 @@ QString checkButtonToolTip()
                           "并与随机选同样多的号码比较");
 }
 
+QString checkTrendToolTip()
+{
+    return QStringLiteral("把左边的开奖号码按所选顺序画成走势图");
+}
+
 const std::array<CopyAction, 5> copyActions{{
     {"mnuCopyTo", "复制"},
     {"mnuCopyToA", "复制到大底A"},

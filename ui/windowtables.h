@@ -145,6 +145,7 @@ QStringList checkOrderCaptions();
 QString checkDrawsToolTip();
 /// Returns the tooltip of the button that checks the scheme.
 QString checkButtonToolTip();
+QString checkTrendToolTip();
 
 /// A command of the copy menu.
 struct CopyAction

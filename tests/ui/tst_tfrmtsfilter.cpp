@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window as a person uses it: clicks and typing on controls found by their object names.
 #include "ui/checkgroup.h"
+#include "ui/checkpage.h"
 #include "ui/checkreport.h"
 #include "ui/memo.h"
 #include "ui/radiogroup.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -26,6 +29,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -382,6 +386,10 @@ private slots:
     void probabilityShown();
     void longCheckOnWorker_data();
     void longCheckOnWorker();
+    void windowGoneDuringLongCheck_data();
+    void windowGoneDuringLongCheck();
+    void checkTrendButton_data();
+    void checkTrendButton();
 };
 
 void TstTFrmTSFilter::startState()
@@ -1861,14 +1869,14 @@ void TstTFrmTSFilter::checkTabKeyboard()
     showCheckTab(window.get());
     control<QWidget>(window.get(), QStringLiteral("edtCheckDraws"))->setFocus(Qt::TabFocusReason);
     QStringList visited{focusedItem()};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << focusedItem();
     }
-    QCOMPARE(visited, (QStringList{"edtCheckDraws", "rgCheckOrder 0", "btnCheck", "edtCheckReport",
-                                   "btnCheckClear", afterPages}));
-    for (const QString name : {"edtCheckDraws", "rgCheckOrder", "btnCheck", "edtCheckReport",
-                               "btnCheckClear", "lblCheckDraws"}) {
+    QCOMPARE(visited, (QStringList{"edtCheckDraws", "rgCheckOrder 0", "btnCheck", "btnCheckTrend",
+                                   "edtCheckReport", "btnCheckClear", afterPages}));
+    for (const QString name : {"edtCheckDraws", "rgCheckOrder", "btnCheck", "btnCheckTrend",
+                               "edtCheckReport", "btnCheckClear", "lblCheckDraws"}) {
         const QWidget *w = control<QWidget>(window.get(), name);
         QVERIFY2(!QAccessible::queryAccessibleInterface(const_cast<QWidget *>(w))
                       ->text(QAccessible::Name)
@@ -1970,6 +1978,103 @@ void TstTFrmTSFilter::longCheckOnWorker()
                  QStringLiteral("2026-12-15 第8001期  67890  90  10注  错：定位胆 十位"));
     }
     QCOMPARE(statesBesideReport(window.get()), before);
+}
+
+void TstTFrmTSFilter::windowGoneDuringLongCheck_data()
+{
+    QTest::addColumn<bool>("closeFirst");
+    QTest::addColumn<bool>("reportGoingIn");
+    QTest::newRow("destroyed while the check runs") << false << false;
+    QTest::newRow("closed, then destroyed, while the check runs") << true << false;
+    QTest::newRow("destroyed while the report goes in") << false << true;
+}
+
+// The worker of a long check belongs to the check's page: the window may go at any moment of the
+// check, and its destruction waits for the worker instead of leaving it to run on; Qt itself
+// ends the program if a running thread is destroyed.
+void TstTFrmTSFilter::windowGoneDuringLongCheck()
+{
+    QFETCH(bool, closeFirst);
+    QFETCH(bool, reportGoingIn);
+    auto window = openWindow();
+    run(window.get(), {"click cgDecade 3"});
+    showCheckTab(window.get());
+    QString draws;
+    for (int i = 0; i < 20000; ++i)
+        draws += QStringLiteral("2026-12-16 第%1期 3 3 3 3 5\n").arg(40000 - i);
+    QVERIFY(draws.size() > 64 * 1024);
+    run(window.get(), {QStringLiteral("paste edtCheckDraws ") + draws});
+    auto *button = control<QPushButton>(window.get(), QStringLiteral("btnCheck"));
+    auto *report = control<QPlainTextEdit>(window.get(), QStringLiteral("edtCheckReport"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!button->isEnabled());
+    const QList<QThread *> workers = window->findChildren<QThread *>();
+    QCOMPARE(workers.size(), 1);
+    const QPointer<QThread> worker = workers.first();
+    if (reportGoingIn) {
+        // One turn of the event loop at a time, so that the window goes between two pieces.
+        QElapsedTimer clock;
+        clock.start();
+        while (report->document()->isEmpty() && clock.elapsed() < 120000)
+            QCoreApplication::processEvents();
+        QVERIFY(!report->document()->isEmpty());
+        QVERIFY(!button->isEnabled());
+    }
+    if (closeFirst)
+        QVERIFY(window->close());
+    window.reset();
+    QVERIFY(worker.isNull());
+    // Nothing queued for the page is left to arrive after it.
+    QTest::qWait(100);
+}
+
+void TstTFrmTSFilter::checkTrendButton_data()
+{
+    QTest::addColumn<QString>("draws");
+    QTest::addColumn<int>("orderItem");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<engine::DrawOrder>("order");
+    const QString draws = historyLines.join(u'\n');
+    QTest::newRow("newest first, clicked") << draws << 0 << false << engine::DrawOrder::NewestFirst;
+    QTest::newRow("newest last, clicked") << draws << 1 << false << engine::DrawOrder::NewestLast;
+    QTest::newRow("newest last, by Space") << draws << 1 << true << engine::DrawOrder::NewestLast;
+    QTest::newRow("no draws yet") << QString() << 0 << false << engine::DrawOrder::NewestFirst;
+}
+
+// "走势图" hands the draws as they stand, and the order the switch gives them, to whatever draws
+// the chart; it checks nothing and writes no report.
+void TstTFrmTSFilter::checkTrendButton()
+{
+    QFETCH(QString, draws);
+    QFETCH(int, orderItem);
+    QFETCH(bool, byKey);
+    QFETCH(engine::DrawOrder, order);
+    const auto window = openWindow();
+    showCheckTab(window.get());
+    auto *page = control<CheckPage>(window.get(), QStringLiteral("pnlCheck"));
+    QStringList memos;
+    QList<engine::DrawOrder> orders;
+    connect(page, &CheckPage::trendRequested, this,
+            [&](const QString &memo, engine::DrawOrder given) {
+                memos << memo;
+                orders << given;
+            });
+    run(window.get(), {QStringLiteral("paste edtCheckDraws ") + draws,
+                       QStringLiteral("select rgCheckOrder %1").arg(orderItem)});
+    auto *button = control<QPushButton>(window.get(), QStringLiteral("btnCheckTrend"));
+    QCOMPARE(button->text(), QStringLiteral("走势图"));
+    if (byKey) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(memos, QStringList{draws});
+    QCOMPARE(orders, QList<engine::DrawOrder>{order});
+    QCOMPARE(text(window.get(), QStringLiteral("edtCheckDraws")), draws);
+    QCOMPARE(text(window.get(), QStringLiteral("edtCheckReport")), QString());
 }
 
 QTEST_MAIN(TstTFrmTSFilter)

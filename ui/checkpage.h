@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/filterrun.h"
+#include "engine/schemecheck.h"
+
+#include <QFrame>
+
+#include <functional>
+#include <memory>
+
+class Memo;
+class QPushButton;
+class QThread;
+class QTimer;
+class RadioGroup;
+struct CheckOutcome;
+
+/// The page that checks the scheme against past draws: the draws and their order on the left,
+/// the report on the right, "验证", "走势图" beside it and the page's own "全清". Its controls are
+/// made when it first comes to the front (build()), so a window never asked to check pays nothing
+/// for them. The scheme comes from the window, read as "缩水" reads it; a previous draw that does
+/// not convert is handed back to the window to show. A long memo is checked on a worker, and its
+/// report goes in a piece at a time, so that the window keeps answering.
+class CheckPage : public QFrame
+{
+    Q_OBJECT
+
+public:
+    /// Reads the scheme from the window's controls.
+    using SchemeSource = std::function<engine::FilterInputs()>;
+
+    /// `tabPredecessor` is the control after which the page's controls take their turn in the
+    /// Tab cycle.
+    CheckPage(SchemeSource scheme, QWidget *tabPredecessor, QWidget *parent = nullptr);
+    /// Stops the page's workers and waits for them: none outlives the page.
+    ~CheckPage() override;
+
+    /// Makes the page's controls, once; later calls do nothing.
+    void build();
+
+public slots:
+    void btnCheckClick();
+    void btnCheckTrendClick();
+    void btnCheckClearClick();
+
+signals:
+    /// The previous-draw entry does not convert: the check gives no report.
+    void conversionFailed(const engine::ConversionError &error);
+    /// "走势图" was clicked: the draws' memo as it stands, and the order the switch gives them.
+    void trendRequested(const QString &memo, engine::DrawOrder order);
+
+private:
+    void startWorker(const engine::FilterInputs &inputs, QString memo, engine::DrawOrder order);
+    engine::DrawOrder drawOrder() const;
+    void takeOutcome(CheckOutcome outcome);
+    void writeReportPieces();
+    void endCheck();
+    void showCheckOutcome(const CheckOutcome &outcome);
+
+    SchemeSource m_scheme;
+    QWidget *m_tabPredecessor;
+    bool m_built = false;
+    Memo *m_draws = nullptr;
+    RadioGroup *m_order = nullptr;
+    QPushButton *m_check = nullptr;
+    QPushButton *m_trend = nullptr;
+    Memo *m_report = nullptr;
+    QPushButton *m_clear = nullptr;
+    /// The worker of the running check; a worker dropped by "全清" may still be finishing, a
+    /// child of the page like this one, its outcome going nowhere.
+    QThread *m_worker = nullptr;
+    QString m_reportText;    ///< the report of a long memo, going into its memo a piece at a time
+    qsizetype m_written = 0; ///< how much of it is in
+    QTimer *m_reportPieces = nullptr; ///< the next turn of the event loop that writes a piece
+};
