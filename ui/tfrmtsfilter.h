@@ -27,8 +27,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
+class TrendWindow;
 
 namespace engine {
+enum class DrawOrder;
 enum class Group;
 struct FilterInputs;
 struct FilterResult;
@@ -167,6 +169,7 @@ private:
     engine::FilterInputs filterInputs() const;
     void showFilterResult(const engine::FilterResult &result);
     void showConversionError(const engine::ConversionError &error);
+    void showTrend(const QString &memo, engine::DrawOrder order);
     void showResult(const std::vector<int> &numbers, const QString &explanation);
     void showInputs(const engine::FilterInputs &inputs);
     void showSchemeMessage(const QString &text);
@@ -179,4 +182,6 @@ private:
     QHash<QString, QObject *> m_controls;
     QHash<QString, QuickSelectBinding> m_quickSelects;
     bool m_placed = false; ///< placed on its screen at the first show
+    /// The trend chart's window, made on the first press of "走势图" and kept for the next ones.
+    TrendWindow *m_trendWindow = nullptr;
 };

@@ -2,6 +2,9 @@
 // The trend chart window as a person uses it: draws pasted on the check page charted group by
 // group, read off the screen, copied, walked with the keyboard and read by a screen reader.
 #include "engine/filterrun.h"
+#include "ui/radiogroup.h"
+#include "ui/startup.h"
+#include "ui/tfrmtsfilter.h"
 #include "ui/trendmodel.h"
 #include "ui/trendwindow.h"
 #include "ui/windowtables.h"
@@ -13,9 +16,12 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -117,6 +123,7 @@ private slots:
     void screenReaderReadsATable();
     void newestDrawInViewOnOpening();
     void fitsSmallScreen();
+    void checkTabButtonOpensTheChart();
 };
 
 void TestTrendWindow::chartOfPastedDraws_data()
@@ -509,6 +516,53 @@ void TestTrendWindow::fitsSmallScreen()
     QTableView *view = table(window.get());
     // The sum's nineteen items show whole without scrolling sideways.
     QVERIFY(!view->horizontalScrollBar()->isVisible());
+}
+
+// The check tab's "走势图" pressed with the mouse, as a player would: the chart of the memo's
+// draws in the order the switch gives, in one window that a second press redraws and raises.
+void TestTrendWindow::checkTabButtonOpensTheChart()
+{
+    std::unique_ptr<TFrmTSFilter> main = startUp();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    auto *tabs = control<QTabWidget>(main.get(), "pcFilter");
+    const int page = tabs->indexOf(control<QWidget>(main.get(), "tsCheck"));
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
+    QCOMPARE(tabs->currentIndex(), page);
+    QVERIFY(main->findChildren<TrendWindow *>().isEmpty());
+
+    auto *memo = control<QPlainTextEdit>(main.get(), "edtCheckDraws");
+    memo->setPlainText(threeDraws);
+    auto *button = control<QPushButton>(main.get(), "btnCheckTrend");
+    QCOMPARE(button->text(), QStringLiteral("走势图"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    const QList<TrendWindow *> opened = main->findChildren<TrendWindow *>();
+    QCOMPARE(opened.size(), 1);
+    TrendWindow *trend = opened.front();
+    QVERIFY(QTest::qWaitForWindowExposed(trend));
+    QVERIFY(trend->isWindow());
+    QCOMPARE(table(trend)->model()->rowCount(), 3 + TrendModel::FigureCount);
+    QCOMPARE(rowText(trend, 2), QStringLiteral("1 3 3 2 [4] 3 3 3 3 3"));
+
+    // The same memo read the other way round: 45 is now the oldest draw.
+    auto *order = control<RadioGroup>(main.get(), "rgCheckOrder");
+    QTest::mouseClick(order, Qt::LeftButton, {}, order->itemRect(1).center());
+    QVERIFY(order->isSelected(1));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(cell(trend, 0, TrendModel::LastTwoColumn), QStringLiteral("45"));
+
+    // A changed memo, the window closed meanwhile: the same window comes back with the new draws.
+    trend->close();
+    memo->setPlainText(QStringLiteral("12399\n55555\n"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(main->findChildren<TrendWindow *>(), opened);
+    QVERIFY(trend->isVisible());
+    QCOMPARE(table(trend)->model()->rowCount(), 2 + TrendModel::FigureCount);
+    QCOMPARE(cell(trend, 1, TrendModel::LastTwoColumn), QStringLiteral("55"));
+
+    memo->clear();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(control<QLabel>(trend, "lblTrendEmpty")->isVisible());
 }
 
 QTEST_MAIN(TestTrendWindow)
