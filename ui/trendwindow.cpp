@@ -16,6 +16,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -132,7 +133,15 @@ void TrendWindow::showDraws(const QString &memo, engine::DrawOrder order)
     const auto group = static_cast<engine::Group>(m_groups->currentIndex());
     engine::GroupTrend trend = engine::groupTrend(draws, order, group);
     m_model->setTrend(std::move(draws), std::move(trend));
-    showTestLine();
+    showChart();
+    if (m_model->drawRowCount() > 0) {
+        // The newest draw and the figures under it are what a player looks at first.
+        m_table->scrollToBottom();
+        // The keyboard starts on the newest draw; nothing is selected, so "复制" takes it all.
+        m_table->selectionModel()->setCurrentIndex(
+            m_model->index(m_model->drawRowCount() - 1, TrendModel::FirstItemColumn),
+            QItemSelectionModel::NoUpdate);
+    }
     show();
     raise();
     activateWindow();
@@ -140,12 +149,21 @@ void TrendWindow::showDraws(const QString &memo, engine::DrawOrder order)
 
 void TrendWindow::chartChosenGroup()
 {
+    // The same draws stay in view under the other group's items, to compare them.
+    const int scrolled = m_table->verticalScrollBar()->value();
+    const QModelIndex current = m_table->currentIndex();
     const auto group = static_cast<engine::Group>(m_groups->currentIndex());
     m_model->setTrend(engine::groupTrend(m_model->draws(), m_order, group));
-    showTestLine();
+    showChart();
+    if (current.isValid()) {
+        m_table->selectionModel()->setCurrentIndex(
+            m_model->index(current.row(), std::min(current.column(), m_model->columnCount() - 1)),
+            QItemSelectionModel::NoUpdate);
+    }
+    m_table->verticalScrollBar()->setValue(scrolled);
 }
 
-void TrendWindow::showTestLine()
+void TrendWindow::showChart()
 {
     const engine::GroupTrend &trend = m_model->trend();
     const bool any = trend.rowCount() > 0;
@@ -167,12 +185,6 @@ void TrendWindow::showTestLine()
             }
             header->resizeSection(column, width);
         }
-        // The newest draw and the figures under it are what a player looks at first.
-        m_table->scrollToBottom();
-        // The keyboard starts on the newest draw; nothing is selected, so "复制" takes it all.
-        m_table->selectionModel()->setCurrentIndex(
-            m_model->index(trend.rowCount() - 1, TrendModel::FirstItemColumn),
-            QItemSelectionModel::NoUpdate);
     }
     if (!any) {
         m_test->clear();
@@ -180,14 +192,20 @@ void TrendWindow::showTestLine()
         m_test->setText(QStringLiteral("卡方检验不适用：本组一个号码可落在两项（如 34 既算 3 又算 "
                                        "4），各项次数之和不等于期数。"));
     } else if (const std::optional<engine::ChiSquare> &test = trend.chiSquare()) {
+        // A p below 0.05 turns up by chance in one group of twenty, so among thirteen groups it
+        // says little; far below that, pasted draws are more likely wrong than the draw unfair.
+        const double p = test->pValue;
         m_test->setText(
-            QStringLiteral("卡方检验：χ² = %1，自由度 %2，p = %3（%4）")
+            QStringLiteral("卡方检验：χ² = %1，自由度 %2，p %3（%4）")
                 .arg(QString::number(test->statistic, 'f', 1))
                 .arg(test->degreesOfFreedom)
-                .arg(QString::number(test->pValue, 'g', 2))
-                .arg(test->pValue >= 0.05
+                .arg(p < 0.001 ? QStringLiteral("< 0.001")
+                               : QStringLiteral("= ") + QString::number(p, 'g', 2))
+                .arg(p >= 0.05
                          ? QStringLiteral("与随机相符：各项次数的起伏在纯随机开奖的正常范围内")
-                         : QStringLiteral("随机开奖时少见，但十三组里偶有一组如此也属平常")));
+                     : p >= 0.001
+                         ? QStringLiteral("随机开奖时少见，但十三组都看时偶有一组这样也属平常")
+                         : QStringLiteral("纯随机开奖几乎不会这样，请看开奖号码是否贴错或重复")));
     } else {
         m_test->setText(QStringLiteral("卡方检验：期数太少，有的项理论次数不到 5 次，不做检验。"));
     }

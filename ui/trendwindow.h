@@ -31,7 +31,7 @@ public slots:
 
 private:
     void chartChosenGroup();
-    void showTestLine();
+    void showChart();
 
     TrendModel *m_model = nullptr;
     QComboBox *m_groups = nullptr;

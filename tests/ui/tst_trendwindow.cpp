@@ -122,6 +122,7 @@ private slots:
     void keyboardMovesTheCurrentCell();
     void screenReaderReadsATable();
     void newestDrawInViewOnOpening();
+    void switchingGroupKeepsThePlace();
     void fitsSmallScreen();
     void checkTabButtonOpensTheChart();
 };
@@ -283,9 +284,21 @@ void TestTrendWindow::chiSquareLine_data()
         lopsided += QStringLiteral("0000%1\n").arg(draw % 10);
     QTest::newRow("十位, every draw on 0")
         << lopsided << int(engine::Group::Decade)
-        << QStringLiteral("卡方检验：χ² = 540.0，自由度 9，p = %1（随机开奖时少见，但十三组里偶"
-                          "有一组如此也属平常）")
-               .arg(QString::number(engine::chiSquareUpperTail(540, 9), 'g', 2));
+        << QStringLiteral("卡方检验：χ² = 540.0，自由度 9，p < 0.001（纯随机开奖几乎不会这样，请"
+                          "看开奖号码是否贴错或重复）");
+    // Tens digits 0 to 9 fifteen, one, six (six times), five and three times: the deviations
+    // from 6 are 9, −5, 0 ..., −1, −3, so χ² = (81 + 25 + 1 + 9) / 6 = 19.3.
+    QString skewed;
+    const int counts[] = {15, 1, 6, 6, 6, 6, 6, 6, 5, 3};
+    for (int digit = 0; digit < 10; ++digit) {
+        for (int draw = 0; draw < counts[digit]; ++draw)
+            skewed += QStringLiteral("000%1%2\n").arg(digit).arg(draw % 10);
+    }
+    QTest::newRow("十位, somewhat lopsided")
+        << skewed << int(engine::Group::Decade)
+        << QStringLiteral("卡方检验：χ² = 19.3，自由度 9，p = %1（随机开奖时少见，但十三组都看时偶"
+                          "有一组这样也属平常）")
+               .arg(QString::number(engine::chiSquareUpperTail(116.0 / 6, 9), 'g', 2));
     QTest::newRow("十位, three draws") << threeDraws << int(engine::Group::Decade)
                                        << QStringLiteral("卡方检验：期数太少，有的项理论次数不"
                                                          "到 5 次，不做检验。");
@@ -505,6 +518,27 @@ void TestTrendWindow::newestDrawInViewOnOpening()
     QVERIFY(viewport.contains(last));
     QCOMPARE(view->model()->index(4999, TrendModel::NameColumn).data().toString(),
              QStringLiteral("第5000期"));
+}
+
+// A player who went back to an old draw compares it under another group: the draw stays where
+// it was, and so does the keyboard's cell.
+void TestTrendWindow::switchingGroupKeepsThePlace()
+{
+    QString memo;
+    for (int draw = 0; draw < 2000; ++draw)
+        memo += QStringLiteral("123%1\n").arg(draw % 100, 2, 10, QChar(u'0'));
+    const auto window = chart(memo);
+    QTableView *view = table(window.get());
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(view->currentIndex(), view->model()->index(1, 1));
+    chooseGroup(window.get(), int(engine::Group::Sum));
+    QCOMPARE(view->currentIndex(), view->model()->index(1, 1));
+    QApplication::processEvents();
+    QVERIFY(view->viewport()->rect().contains(
+        view->visualRect(view->model()->index(0, TrendModel::NameColumn))));
 }
 
 void TestTrendWindow::fitsSmallScreen()
