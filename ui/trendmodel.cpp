@@ -109,10 +109,10 @@ QVariant TrendModel::drawData(int row, int column, int role) const
                        ? text
                        : headerData(column, Qt::Horizontal).toString() + u' ' + text;
         case Qt::ToolTipRole:
+            // One pass over the pattern: a name may hold "%2" itself.
             return column == NameColumn
-                       ? QStringLiteral("第 %1 期（从最早一期数起），在开奖号码的第 %2 行")
-                             .arg(row + 1)
-                             .arg(draw.line)
+                       ? QStringLiteral("%1：从最早一期数起第 %2 期，在开奖号码的第 %3 行")
+                             .arg(text, QString::number(row + 1), QString::number(draw.line))
                        : QVariant();
         case Qt::TextAlignmentRole:
             return column == NameColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)

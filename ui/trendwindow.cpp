@@ -25,7 +25,8 @@
 
 namespace {
 
-// Wide enough for a name such as "2026-12-16 第2026347期"; a longer one is elided.
+// Wide enough for an issue such as "第2026347期"; a longer name is elided, and its tooltip
+// holds it whole.
 constexpr int nameWidth = 130;
 constexpr int digitsWidth = 50;
 constexpr int lastTwoWidth = 40;
@@ -40,7 +41,14 @@ TrendWindow::TrendWindow(QWidget *parent)
     setObjectName(QStringLiteral("frmTrend"));
     setWindowTitle(QStringLiteral("走势图"));
     setAccessibleName(QStringLiteral("走势图"));
+    createUi();
+    createConnections();
+    // Fits a 1024 x 768 screen with its task bar, and the sum's nineteen items show whole.
+    resize(980, 660);
+}
 
+void TrendWindow::createUi()
+{
     auto *groupLabel = new QLabel(QStringLiteral("检查组"), this);
     groupLabel->setObjectName(QStringLiteral("lblTrendGroup"));
     m_groups = new QComboBox(this);
@@ -52,17 +60,17 @@ TrendWindow::TrendWindow(QWidget *parent)
             QString::fromUtf8(tables::conditionNames[static_cast<std::size_t>(group)]));
     m_groups->setMaxVisibleItems(engine::groupCount);
     groupLabel->setBuddy(m_groups);
-    auto *copy = new QPushButton(QStringLiteral("复制"), this);
-    copy->setObjectName(QStringLiteral("btnTrendCopy"));
-    copy->setToolTip(
+    m_copy = new QPushButton(QStringLiteral("复制"), this);
+    m_copy->setObjectName(QStringLiteral("btnTrendCopy"));
+    m_copy->setToolTip(
         QStringLiteral("把选中的格子（没有选中时是整张表）以制表符分隔复制，可粘贴到电子表格"));
-    copy->setAutoDefault(false);
+    m_copy->setAutoDefault(false);
 
     auto *top = new QHBoxLayout;
     top->addWidget(groupLabel);
     top->addWidget(m_groups);
     top->addStretch();
-    top->addWidget(copy);
+    top->addWidget(m_copy);
 
     m_model = new TrendModel(this);
     m_table = new QTableView(this);
@@ -106,10 +114,10 @@ TrendWindow::TrendWindow(QWidget *parent)
     layout->addWidget(m_pages, 1);
     layout->addWidget(m_test);
     layout->addWidget(independent);
+}
 
-    // Fits a 1024 x 768 screen with its task bar, and the sum's nineteen items show whole.
-    resize(980, 660);
-
+void TrendWindow::createConnections()
+{
     auto *copyAction = new QAction(QStringLiteral("复制"), this);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -122,7 +130,7 @@ TrendWindow::TrendWindow(QWidget *parent)
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
 
     connect(m_groups, &QComboBox::currentIndexChanged, this, &TrendWindow::chartChosenGroup);
-    connect(copy, &QPushButton::clicked, this, &TrendWindow::copyCells);
+    connect(m_copy, &QPushButton::clicked, this, &TrendWindow::copyCells);
     connect(copyAction, &QAction::triggered, this, &TrendWindow::copyCells);
 }
 

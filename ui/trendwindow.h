@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QStackedWidget;
 class QTableView;
 class TrendModel;
@@ -30,11 +31,14 @@ public slots:
     void copyCells();
 
 private:
+    void createUi();
+    void createConnections();
     void chartChosenGroup();
     void showChart();
 
     TrendModel *m_model = nullptr;
     QComboBox *m_groups = nullptr;
+    QPushButton *m_copy = nullptr;
     QStackedWidget *m_pages = nullptr;
     QTableView *m_table = nullptr;
     QLabel *m_empty = nullptr;
