@@ -243,17 +243,25 @@ Probability absenceRunChance(int draws, int run, double share)
         return {1, 0};
     const Scaled qL = power(q, run);
     const double qLValue = qL.value();
-    // c[k − L] holds C_k for k = L .. draws.
-    std::vector<double> c(static_cast<std::size_t>(draws - run + 1));
-    c[0] = 1;
-    for (int m = run + 1; m <= draws; ++m) {
-        const int k = m - run - 1;
-        const double a =
-            k < run ? 1.0
-                    : std::clamp(1 - qLValue * c[static_cast<std::size_t>(k - run)], 0.0, 1.0);
-        c[static_cast<std::size_t>(m - run)] = c[static_cast<std::size_t>(m - run - 1)] + p * a;
+    // Up to draw 2L the draws before a run are too few to hold one (A = 1), so C grows by p a
+    // draw; so it does all the way when q^L·C is too small to move 1 in a double.
+    const int firstMoved = 2 * run + 1;
+    double last = 1 + (std::min(draws, firstMoved - 1) - run) * p;
+    if (draws >= firstMoved && qLValue * (1 + draws * p) < 0x1p-54) {
+        last = 1 + (draws - run) * p;
+    } else if (draws >= firstMoved) {
+        // c[k − L] holds C_k for k = L .. draws.
+        std::vector<double> c(static_cast<std::size_t>(draws - run + 1));
+        for (int m = run; m < firstMoved; ++m)
+            c[static_cast<std::size_t>(m - run)] = 1 + (m - run) * p;
+        for (int m = firstMoved; m <= draws; ++m) {
+            const double a =
+                std::max(0.0, 1 - qLValue * c[static_cast<std::size_t>(m - firstMoved)]);
+            c[static_cast<std::size_t>(m - run)] = c[static_cast<std::size_t>(m - run - 1)] + p * a;
+        }
+        last = c.back();
     }
-    const Scaled chance = scaled(c.back()) * qL;
+    const Scaled chance = scaled(last) * qL;
     if (chance.exponent10 >= 0)
         return {1, 0};
     return chance.probability();
@@ -335,15 +343,13 @@ GroupTrend groupTrend(const DrawList &draws, DrawOrder order, Group group)
                 .number();
         const std::uint32_t landed = tables.itemsOfNumber[g][static_cast<std::size_t>(number)];
         int *cells = trend.m_cells.data() + static_cast<std::size_t>(row) * itemsSize;
+        // Without branches: whether a draw lands on an item is a coin toss for the predictor.
         for (std::size_t i = 0; i < itemsSize; ++i) {
-            if (landed & (std::uint32_t{1} << i)) {
-                cells[i] = 0;
-                lastSeen[i] = row;
-                ++appearances[i];
-            } else {
-                cells[i] = row - lastSeen[i];
-                longest[i] = std::max(longest[i], cells[i]);
-            }
+            const int hit = static_cast<int>((landed >> i) & 1);
+            lastSeen[i] = hit ? row : lastSeen[i];
+            appearances[i] += hit;
+            cells[i] = row - lastSeen[i];
+            longest[i] = std::max(longest[i], cells[i]);
         }
     }
 
