@@ -494,6 +494,11 @@ void TestTrendWindow::screenReaderReadsATable()
     QAccessibleTableCellInterface *markedCell = marked->tableCellInterface();
     QVERIFY(markedCell);
     const QList<QAccessibleInterface *> headers = markedCell->columnHeaderCells();
+    // Qt 6.4 makes the header cells anew for each call and leaves them to nobody. Asking for
+    // their id puts them in the accessibility cache, which deletes them at exit, as it does the
+    // ones a newer Qt keeps there already; a screen reader's bridge does the same.
+    for (QAccessibleInterface *header : headers)
+        QAccessible::uniqueId(header);
     QCOMPARE(headers.size(), 1);
     QCOMPARE(headers.front()->text(QAccessible::Name), QStringLiteral("十位 4"));
     QCOMPARE(marked->text(QAccessible::Description), QStringLiteral("本期后二 45 落在“十位 4”"));
