@@ -20,6 +20,15 @@ const std::array<const char *, TrendModel::FigureCount> figureNames{
     "出现次数", "理论次数", "当前遗漏", "当前遗漏概率", "最长遗漏", "最长遗漏概率",
 };
 
+const std::array<const char *, TrendModel::FigureCount> figureExplanations{
+    "每一项在这些期中出现的次数",
+    "纯随机开奖时每一项平均出现的次数：它占 100 个号码的比例乘期数",
+    "每一项最近一次出现之后又开了几期，一次都没出现时是全部期数",
+    "纯随机开奖时，一项连续当前遗漏这么多期不出现的机会",
+    "每一项在这些期中最长连续几期没有出现",
+    "纯随机开奖时，这么多期中一项最长遗漏至少这么长的机会；期数越多，长遗漏越平常",
+};
+
 QString figureName(TrendModel::Figure figure)
 {
     return QString::fromUtf8(figureNames[static_cast<std::size_t>(figure)]);
@@ -156,6 +165,10 @@ QVariant TrendModel::figureData(Figure figure, int column, int role) const
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
             return text;
+        case Qt::ToolTipRole:
+            return column == NameColumn
+                       ? QString::fromUtf8(figureExplanations[static_cast<std::size_t>(figure)])
+                       : QString();
         case Qt::BackgroundRole:
             return QBrush(figureBackground);
         case Qt::TextAlignmentRole:

@@ -149,6 +149,8 @@ void TrendWindow::showDraws(const QString &memo, engine::DrawOrder order)
         m_table->selectionModel()->setCurrentIndex(
             m_model->index(m_model->drawRowCount() - 1, TrendModel::FirstItemColumn),
             QItemSelectionModel::NoUpdate);
+        // The arrow keys walk the chart at once.
+        m_table->setFocus();
     }
     show();
     raise();

@@ -201,6 +201,7 @@ void TestTrendWindow::figuresUnderTheDraws()
     QCOMPARE(cell(window.get(), row, TrendModel::NameColumn), QString::fromUtf8(names[figure]));
     QCOMPARE(figureText(window.get(), static_cast<TrendModel::Figure>(figure)), items);
     QVERIFY(!cell(window.get(), row, TrendModel::FirstItemColumn, Qt::ToolTipRole).isEmpty());
+    QVERIFY(!cell(window.get(), row, TrendModel::NameColumn, Qt::ToolTipRole).isEmpty());
 }
 
 void TestTrendWindow::selectorChartsEveryGroup_data()
@@ -458,8 +459,9 @@ void TestTrendWindow::keyboardMovesTheCurrentCell()
 {
     const auto window = chart(threeDraws);
     QTableView *view = table(window.get());
-    view->setFocus();
-    // The window opens on the newest draw's first item.
+    // The window opens with the keyboard on the newest draw's first item.
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(view->hasFocus());
     QCOMPARE(view->currentIndex(), view->model()->index(2, TrendModel::FirstItemColumn));
     QFETCH(int, key);
     QFETCH(QPoint, to);
