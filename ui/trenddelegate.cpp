@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 
 void TrendDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const
@@ -13,8 +14,8 @@ void TrendDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    // The selection and the focus frame first, so that a selected marked cell still shows
-    // its caption on its colour.
+    // The selection under the coloured cell, the keyboard's focus frame over it: a selected
+    // marked cell still shows its caption on its colour.
     QStyleOptionViewItem frame = option;
     initStyleOption(&frame, index);
     const QWidget *widget = option.widget;
@@ -34,4 +35,11 @@ void TrendDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     painter->setPen(Qt::white);
     painter->drawText(cell, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
     painter->restore();
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.backgroundColor = QColor(0xd0, 0x31, 0x2d);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
 }
