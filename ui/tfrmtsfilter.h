@@ -10,7 +10,8 @@
 // The tool's one window. The controls are the whole state: nine condition and base tabs and the
 // tab that checks the scheme against past draws on the page control, the result panel beside them
 // and the status bar. The check's tab is a page of its own (ui/checkpage.h) that the window only
-// places and connects; the rest of the window's code is in three files:
+// places and connects, and so is the trend chart (ui/trendwindow.h), a window of its own that
+// its "走势图" opens; the rest of the window's code is in three files:
 //   windowtables.h/.cpp      the data: condition groups, pattern groups, quick-select groups and
 //                            their classes of values, clear orders, tooltips, captions;
 //   tfrmtsfilterpages.cpp    the construction of the pages, the result panel and the status bar;
