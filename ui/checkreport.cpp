@@ -59,12 +59,6 @@ QString ambiguousLinesText(const std::vector<int> &lines)
         .arg(which);
 }
 
-QString drawName(const engine::Draw &draw)
-{
-    const QString name = fromCodePage(draw.name);
-    return name.isEmpty() ? QStringLiteral("第%1行").arg(draw.line) : name;
-}
-
 QString drawLine(const engine::DrawVerdict &verdict, const engine::DrawList &draws)
 {
     const engine::Draw &draw = draws.draws[static_cast<std::size_t>(verdict.draw)];
@@ -170,6 +164,12 @@ void addConditions(QStringList &lines, const engine::SchemeCheck &check)
 }
 
 } // namespace
+
+QString drawName(const engine::Draw &draw)
+{
+    const QString name = fromCodePage(draw.name);
+    return name.isEmpty() ? QStringLiteral("第%1行").arg(draw.line) : name;
+}
 
 QString probabilityText(const engine::Probability &probability)
 {

@@ -14,6 +14,7 @@
 #include "ui/memo.h"
 #include "ui/radiogroup.h"
 #include "ui/schemetext.h"
+#include "ui/trendwindow.h"
 #include "ui/windowfont.h"
 #include "ui/windowplacement.h"
 #include "ui/windowtables.h"
@@ -267,6 +268,15 @@ void TFrmTSFilter::showFilterResult(const engine::FilterResult &result)
         return;
     }
     showResult(result.survivors, filterExplanation(result.breakdown));
+}
+
+// One chart window for the whole session: a second press redraws it with the draws as they
+// stand now and brings it to the front.
+void TFrmTSFilter::showTrend(const QString &memo, engine::DrawOrder order)
+{
+    if (!m_trendWindow)
+        m_trendWindow = new TrendWindow(this);
+    m_trendWindow->showDraws(memo, order);
 }
 
 void TFrmTSFilter::showConversionError(const engine::ConversionError &error)

@@ -10,7 +10,8 @@
 // The tool's one window. The controls are the whole state: nine condition and base tabs and the
 // tab that checks the scheme against past draws on the page control, the result panel beside them
 // and the status bar. The check's tab is a page of its own (ui/checkpage.h) that the window only
-// places and connects; the rest of the window's code is in three files:
+// places and connects, and so is the trend chart (ui/trendwindow.h), a window of its own that
+// its "走势图" opens; the rest of the window's code is in three files:
 //   windowtables.h/.cpp      the data: condition groups, pattern groups, quick-select groups and
 //                            their classes of values, clear orders, tooltips, captions;
 //   tfrmtsfilterpages.cpp    the construction of the pages, the result panel and the status bar;
@@ -27,8 +28,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
+class TrendWindow;
 
 namespace engine {
+enum class DrawOrder;
 enum class Group;
 struct FilterInputs;
 struct FilterResult;
@@ -168,6 +171,7 @@ private:
     engine::FilterInputs filterInputs() const;
     void showFilterResult(const engine::FilterResult &result);
     void showConversionError(const engine::ConversionError &error);
+    void showTrend(const QString &memo, engine::DrawOrder order);
     void showResult(const std::vector<int> &numbers, const QString &explanation);
     void showInputs(const engine::FilterInputs &inputs);
     void showSchemeMessage(const QString &text);
@@ -180,4 +184,6 @@ private:
     QHash<QString, QObject *> m_controls;
     QHash<QString, QuickSelectBinding> m_quickSelects;
     bool m_placed = false; ///< placed on its screen at the first show
+    /// The trend chart's window, made on the first press of "走势图" and kept for the next ones.
+    TrendWindow *m_trendWindow = nullptr;
 };

@@ -203,6 +203,26 @@ def main():
         got = wait_for(lambda: text_of(report), "the check's report")
         check(got.startswith("验证 2 期：中 1 期，错 1 期，命中率 50.0%"),
               f"the check by AT-SPI reports {got.splitlines()[0]!r}")
+
+        # "走势图" opens the chart of the same draws in a window of its own, read as a table:
+        # 90 then 35, oldest first, 十位 first.
+        press(find(frame, "push button", "走势图"))
+        chart = wait_for(lambda: next((w for w in (app.getChildAtIndex(i)
+                                                   for i in range(app.childCount))
+                                       if w is not None and w.name == "走势图"), None),
+                         "the chart window")
+        table = wait_for(lambda: find(chart, "table", "走势图"), "the chart's table")
+        grid = table.queryTable()
+        check(grid.nRows == 2 + 6 and grid.nColumns == 3 + 10,
+              f"the chart is a table of {grid.nRows} rows and {grid.nColumns} columns")
+        for row, column, name in [(1, 3 + 3, "十位 3：中"), (1, 3 + 9, "十位 9：遗漏 1"),
+                                  (1, 2, "后二 35"), (2 + 2, 3 + 3, "十位 3 当前遗漏 0")]:
+            cell = grid.getAccessibleAt(row, column)
+            got = cell.name if cell is not None else None
+            check(got == name, f"chart cell ({row}, {column}) reads {got!r}")
+        header = grid.getColumnHeader(3 + 3)
+        got = header.name if header is not None else None
+        check(got == "十位 3", f"the chart's column header reads {got!r}")
     finally:
         tool.terminate()
         tool.wait(10)

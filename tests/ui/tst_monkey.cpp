@@ -7,6 +7,9 @@
 // "粘贴方案" gets schemes copied earlier, the same damaged as a chat damages them, cut off,
 // edited and made up: a rejected one must change nothing, an accepted one must set the
 // conditions it reads, clear the rest, and copy again as the scheme it came from.
+// "走势图" on the check tab opens the chart of its draws, held against the engine's reading of
+// them (a row per draw, the newest last with exactly its items marked), then a group is chosen,
+// cells clicked and copied, and the window closed with Escape.
 //   VARNOK_MONKEY_SEED        the seed (printed at the start of every run)
 //   VARNOK_MONKEY_EVENTS      how many events
 //   VARNOK_MONKEY_LONG_PASTE  the longest run of digits a paste may carry, in characters
@@ -16,6 +19,7 @@
 #include "engine/filterrun.h"
 #include "engine/resulttext.h"
 #include "engine/schemecheck.h"
+#include "engine/trend.h"
 #include "ui/checkgroup.h"
 #include "ui/checkreport.h"
 #include "ui/codepage.h"
@@ -24,6 +28,8 @@
 #include "ui/schemetext.h"
 #include "ui/startup.h"
 #include "ui/tfrmtsfilter.h"
+#include "ui/trendmodel.h"
+#include "ui/trendwindow.h"
 #include "ui/windowtables.h"
 
 #include <QAbstractItemView>
@@ -43,6 +49,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -577,6 +584,8 @@ private:
     void retype();
     void actInPopup(QWidget *popup);
     void useCheckTab();
+    void useTrendWindow();
+    void checkChart(const TrendWindow *trend, const QString &when);
     void pasteScheme();
     void chooseTolerance();
     void stageScheme();
@@ -1888,8 +1897,10 @@ void Monkey::useCheckTab()
         log(QStringLiteral("click ") + QString::fromLatin1(name));
         click(w, m_random.pointIn(w->rect()));
     };
-    const int roll = m_random.below(10);
-    if (roll < 4) {
+    const int roll = m_random.below(12);
+    if (roll >= 10) {
+        useTrendWindow();
+    } else if (roll < 4) {
         // Draws as results pages list them, with lines that hold none and hostile pieces.
         QString text;
         for (int line = m_random.below(12); line > 0; --line) {
@@ -1936,6 +1947,120 @@ void Monkey::useCheckTab()
         clickControl("btnCheck");
     } else {
         clickControl("btnCheckClear");
+    }
+}
+
+// Opens the chart of the draws with "走势图", holds it against the engine, uses it a little with
+// the mouse and the keys (a group chosen, cells clicked, copied), and closes it with Escape.
+void Monkey::useTrendWindow()
+{
+    auto *button = m_window->findChild<QPushButton *>(QStringLiteral("btnCheckTrend"));
+    log(QStringLiteral("click btnCheckTrend"));
+    click(button, m_random.pointIn(button->rect()));
+    auto *trend = m_window->findChild<TrendWindow *>();
+    if (!trend || !trend->isVisible()) {
+        fail(QStringLiteral("走势图: the chart window did not open"));
+        return;
+    }
+    ++m_counts[QStringLiteral("charts opened")];
+    checkChart(trend, QStringLiteral("opened"));
+    auto *table = trend->findChild<QTableView *>(QStringLiteral("tvTrend"));
+    auto *groups = trend->findChild<QComboBox *>(QStringLiteral("cbTrendGroup"));
+    auto *copy = trend->findChild<QPushButton *>(QStringLiteral("btnTrendCopy"));
+    for (int action = m_random.below(5); action > 0; --action) {
+        switch (m_random.below(4)) {
+        case 0: {
+            log(QStringLiteral("chart: choose a group"));
+            click(groups, m_random.pointIn(groups->rect()));
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                click(popup, m_random.pointIn(popup->rect()));
+                if (QApplication::activePopupWidget() == popup)
+                    QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+            }
+            ++m_counts[QStringLiteral("chart groups chosen")];
+            checkChart(trend, QStringLiteral("group ") + groups->currentText());
+            break;
+        }
+        case 1:
+            log(QStringLiteral("chart: click a cell"));
+            click(table->viewport(), m_random.pointIn(table->viewport()->rect()), Qt::LeftButton,
+                  clickModifiers(m_random));
+            break;
+        case 2: {
+            static const Qt::Key moves[] = {Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Left,
+                                            Qt::Key_Right, Qt::Key_PageUp, Qt::Key_Home};
+            const Qt::Key move = moves[m_random.below(static_cast<int>(std::size(moves)))];
+            log(QStringLiteral("chart: key %1").arg(QKeySequence(move).toString()));
+            QTest::keyClick(trend->windowHandle(), move,
+                            m_random.chance(30) ? Qt::ShiftModifier : Qt::NoModifier);
+            break;
+        }
+        default: {
+            const bool byKey = m_random.chance(50);
+            log(byKey ? QStringLiteral("chart: Ctrl+C") : QStringLiteral("chart: click 复制"));
+            QApplication::clipboard()->clear();
+            if (byKey) {
+                table->setFocus();
+                QTest::keyClick(trend->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+            } else {
+                click(copy, m_random.pointIn(copy->rect()));
+            }
+            ++m_counts[QStringLiteral("charts copied")];
+            // Copied with its column headers, one line a row, whatever was selected.
+            const QString copied = QApplication::clipboard()->text();
+            if (table->model()->rowCount() > 0 && !copied.endsWith(u'\n'))
+                fail(QStringLiteral("走势图: copied %1").arg(shown(copied)));
+            break;
+        }
+        }
+    }
+    log(QStringLiteral("chart: key Escape"));
+    QTest::keyClick(trend->windowHandle(), Qt::Key_Escape);
+    if (trend->isVisible())
+        fail(QStringLiteral("走势图: Escape left the chart window open"));
+}
+
+// The chart against the engine: a row per draw of the memo and the figures under them, or the
+// empty sentence; the newest draw last, with exactly the items its number falls in marked.
+void Monkey::checkChart(const TrendWindow *trend, const QString &when)
+{
+    const auto *order = m_window->findChild<RadioGroup *>(QStringLiteral("rgCheckOrder"));
+    const engine::DrawList list =
+        engine::readDraws(toCodePage(m_checkDraws->toPlainText(), engine::TextBox::Memo));
+    const auto *table = trend->findChild<QTableView *>(QStringLiteral("tvTrend"));
+    const auto *groups = trend->findChild<QComboBox *>(QStringLiteral("cbTrendGroup"));
+    const QAbstractItemModel *model = table->model();
+    const int draws = static_cast<int>(list.draws.size());
+    const int rows = draws == 0 ? 0 : draws + TrendModel::FigureCount;
+    if (model->rowCount() != rows || table->isVisible() != (draws > 0)) {
+        fail(QStringLiteral("走势图 %1: %2 rows for %3 draws")
+                 .arg(when)
+                 .arg(model->rowCount())
+                 .arg(draws));
+        return;
+    }
+    if (draws == 0)
+        return;
+    const auto group = static_cast<engine::Group>(groups->currentIndex());
+    const engine::Draw &newest =
+        order->selectedIndex() == 1 ? list.draws.back() : list.draws.front();
+    const int row = draws - 1;
+    const QString lastTwo = model->index(row, TrendModel::LastTwoColumn).data().toString();
+    if (lastTwo != QStringLiteral("%1").arg(newest.number(), 2, 10, QChar(u'0')))
+        fail(QStringLiteral("走势图 %1: the newest row shows %2").arg(when, lastTwo));
+    const int items = engine::groupItemCount(group);
+    if (model->columnCount() != TrendModel::FirstItemColumn + items)
+        fail(QStringLiteral("走势图 %1: %2 columns").arg(when).arg(model->columnCount()));
+    for (int item = 0; item < items; ++item) {
+        const bool marked = model->index(row, TrendModel::FirstItemColumn + item)
+                                .data(TrendModel::MarkedRole)
+                                .toBool();
+        if (marked !=
+            engine::itemNumbers(group, item).test(static_cast<std::size_t>(newest.number())))
+            fail(QStringLiteral("走势图 %1: item %2 of the newest draw %3 marked")
+                     .arg(when)
+                     .arg(item)
+                     .arg(marked ? QString() : QStringLiteral("not")));
     }
 }
 

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: MIT
+// The trend chart (走势图) of a pasted history, offscreen, beside one "验证" of the same draws in
+// the same program: how long the chart window takes to open until its table is first painted,
+// what the engine's chart of each group costs on its own, how long switching to each of the
+// thirteen groups takes until the table is painted again, and how long a jump from the newest
+// draw to the oldest takes to paint. The open and its first paint must stay under 100 ms for
+// 10,000 draws.
+// Usage: varnok_trend_bench [DRAWS]   (default 10000; 100000 shows the long history scrolling)
+#include "engine/schemecheck.h"
+#include "engine/trend.h"
+#include "shownwindow.h"
+#include "ui/codepage.h"
+#include "ui/trendwindow.h"
+#include "ui/windowtables.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+bool allHold = true;
+
+double msSince(const QElapsedTimer &clock)
+{
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+void check(bool ok, const char *what)
+{
+    std::printf("  %-58s %s\n", what, ok ? "yes" : "NO");
+    allHold = allHold && ok;
+}
+
+// Draws newest first, named by issue as results pages list them.
+QString pastedDraws(int count)
+{
+    std::mt19937 random(17);
+    QString text;
+    for (int issue = count; issue > 0; --issue) {
+        QString digits;
+        for (int i = 0; i < 5; ++i)
+            digits += QChar(static_cast<char16_t>(u'0' + random() % 10));
+        text += QStringLiteral("第%1期 %2\n").arg(issue).arg(digits);
+    }
+    return text;
+}
+
+// Counts the paints of the table's viewport.
+class PaintCounter : public QObject
+{
+public:
+    using QObject::QObject;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Runs the event loop until the viewport has been painted once more than `before`; the paint
+// itself happens inside the loop, so the time includes it.
+void waitForPaint(const PaintCounter &counter, int before)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (counter.paints <= before && limit.elapsed() < 10'000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void checkOnce(const ShownWindow &window, const QString &memoText, int draws)
+{
+    auto *tabs = window.control<QTabWidget>("pcFilter");
+    tabs->setCurrentIndex(tabs->count() - 1);
+    QApplication::processEvents();
+    auto *memo = window.control<QPlainTextEdit>("edtCheckDraws");
+    auto *report = window.control<QPlainTextEdit>("edtCheckReport");
+    memo->setPlainText(memoText);
+    QApplication::processEvents();
+    auto *button = window.control<QPushButton>("btnCheck");
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    while ((report->document()->isEmpty() || !button->isEnabled()) && clock.elapsed() < 600'000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::printf("  验证 of the same %d draws, click to the report in its memo: %.0f ms\n", draws,
+                msSince(clock));
+    // The player reads the report before asking for the chart: what the check left for the event
+    // loop is done by then.
+    clock.restart();
+    while (clock.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+void engineCharts(const QString &memoText)
+{
+    const engine::DrawList draws = engine::readDraws(toCodePage(memoText, engine::TextBox::Memo));
+    std::printf("  the engine's chart alone, per group:\n");
+    for (int group = 0; group < engine::groupCount; ++group) {
+        QElapsedTimer clock;
+        clock.start();
+        const engine::GroupTrend trend = engine::groupTrend(draws, engine::DrawOrder::NewestFirst,
+                                                            static_cast<engine::Group>(group));
+        std::printf("    %-20s %6.1f ms\n", tables::conditionNames[static_cast<std::size_t>(group)],
+                    msSince(clock));
+        if (trend.rowCount() != static_cast<int>(draws.draws.size()))
+            allHold = false;
+    }
+}
+
+void chart(const QString &memoText, int draws)
+{
+    // Made on the first press of "走势图", as the main window makes it.
+    QElapsedTimer clock;
+    clock.start();
+    TrendWindow trendWindow;
+    const double made = msSince(clock);
+    auto *table = trendWindow.findChild<QTableView *>(QStringLiteral("tvTrend"));
+    PaintCounter counter;
+    table->viewport()->installEventFilter(&counter);
+    clock.restart();
+    trendWindow.showDraws(memoText, engine::DrawOrder::NewestFirst);
+    const double shown = made + msSince(clock);
+    waitForPaint(counter, 0);
+    const double painted = made + msSince(clock);
+    std::printf("  走势图 of %d draws: the window made %.1f ms, showDraws returns %.1f ms, table "
+                "first painted %.1f ms (all from the press)\n",
+                draws, made, shown, painted);
+    if (draws <= 10'000)
+        check(painted < 100, "the open and the first paint take under 100 ms");
+    check(table->model()->rowCount() == draws + 6, "a row per draw and the figures");
+
+    auto *groups = trendWindow.findChild<QComboBox *>(QStringLiteral("cbTrendGroup"));
+    std::printf("  switching to each group until the table is painted again:\n");
+    double longest = 0;
+    for (int group = 1; group <= engine::groupCount; ++group) {
+        const int index = group % engine::groupCount;
+        const int before = counter.paints;
+        clock.restart();
+        groups->setCurrentIndex(index);
+        waitForPaint(counter, before);
+        const double took = msSince(clock);
+        longest = std::max(longest, took);
+        std::printf("    %-20s %6.1f ms\n", tables::conditionNames[static_cast<std::size_t>(index)],
+                    took);
+    }
+    std::printf("  the slowest switch: %.1f ms\n", longest);
+
+    const int before = counter.paints;
+    clock.restart();
+    table->verticalScrollBar()->setValue(0);
+    waitForPaint(counter, before);
+    std::printf("  from the newest draw to the oldest, painted: %.1f ms\n", msSince(clock));
+    check(table->rowAt(0) == 0, "the oldest draw is in view");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    ShownWindow::useOffscreenByDefault();
+    QApplication app(argc, argv);
+    const ShownWindow window;
+    const int draws = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 10'000;
+    const QString memoText = pastedDraws(draws);
+    std::printf("%d draws, newest first:\n", draws);
+    checkOnce(window, memoText, draws);
+    engineCharts(memoText);
+    chart(memoText, draws);
+    std::printf("%s\n", allHold ? "all checks hold" : "A CHECK FAILED");
+    return allHold ? 0 : 1;
+}
