@@ -26,7 +26,7 @@ void BM_TrendEveryGroup(benchmark::State &state)
     for (auto _ : state) {
         cells = 0;
         for (int g = 0; g < groupCount; ++g) {
-            const GroupTrend trend = groupTrend(draws, DrawOrder::NewestFirst, Group(g));
+            GroupTrend trend = groupTrend(draws, DrawOrder::NewestFirst, Group(g));
             cells += trend.rowCount() * trend.itemCount();
             benchmark::DoNotOptimize(trend);
         }
