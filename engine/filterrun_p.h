@@ -57,7 +57,8 @@ private:
     static bool switched(bool hit, Switch mode) { return hit == (mode == Switch::Keep); }
     // A number hits a group when one of the items it lands on is checked.
     bool testGroup(Group group, ItemSet items);
-    bool testItem(Group group, int item) { return testGroup(group, ItemSet{1} << item); }
+    // Whether n passes the group, by the items it lands on.
+    bool testNumber(Group group, int n);
     bool testEntry(const EntryInput &entry, int slot, ItemSet &digits, int value);
 
     bool TestDecade(int n);

@@ -3,121 +3,19 @@
 // (遗漏), and the exact chances of those absences.
 #include "engine/trend.h"
 
-#include "engine/digits.h"
+#include "engine/groupitems.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <string_view>
 
 namespace engine {
 
 namespace {
 
 constexpr int maxItems = 19;
-
-int tens(int n)
-{
-    return n / 10;
-}
-int units(int n)
-{
-    return n % 10;
-}
-
-// The unordered patterns land on the item whose caption is the two classes in caption order,
-// whatever the order of the digits.
-int itemOfCaption(const std::array<std::string_view, 6> &captions, char a, char b)
-{
-    const char key[2] = {std::min(a, b), std::max(a, b)};
-    const auto found = std::find(captions.begin(), captions.end(), std::string_view(key, 2));
-    return static_cast<int>(found - captions.begin());
-}
-
-// The route captions "01" "02" "12" "00" "11" "22".
-int unorderedRouteItem(int t, int u)
-{
-    static constexpr std::array<std::string_view, 6> captions{"01", "02", "12", "00", "11", "22"};
-    return itemOfCaption(captions, static_cast<char>('0' + route(t)),
-                         static_cast<char>('0' + route(u)));
-}
-
-// The big/middle/small captions "大大" "大小" "大中" "中中" "中小" "小小", with the classes as
-// letters that sort big, middle, small: a, b, c.
-int unorderedSizeItem(int t, int u)
-{
-    static constexpr std::array<std::string_view, 6> captions{"aa", "ac", "ab", "bb", "bc", "cc"};
-    auto letter = [](int d) {
-        switch (sizeClass(d)) {
-        case SizeClass::Big:
-            return 'a';
-        case SizeClass::Middle:
-            return 'b';
-        case SizeClass::Small:
-            break;
-        }
-        return 'c';
-    };
-    return itemOfCaption(captions, letter(t), letter(u));
-}
-
-// Pair, false pair, consecutive, false consecutive, mixed: by span, 09 being mixed.
-int typeItem(int t, int u)
-{
-    switch (span(t, u)) {
-    case 0:
-        return 0;
-    case 5:
-        return 1;
-    case 1:
-        return 2;
-    case 6:
-        return 3;
-    default:
-        return 4;
-    }
-}
-
-// The items number n lands on in a group: one, or two for the floating banker's two digits.
-std::uint32_t itemsOf(Group group, int n)
-{
-    const int t = tens(n);
-    const int u = units(n);
-    auto one = [](int item) {
-        return std::uint32_t{1} << item;
-    };
-    switch (group) {
-    case Group::Decade:
-        return one(t);
-    case Group::Entries:
-        return one(u);
-    case Group::Dan:
-        return one(t) | one(u);
-    case Group::ModalityARoute:
-        return one(3 * route(t) + route(u));
-    case Group::ModalityAJO:
-        return one(2 * isOdd(t) + isOdd(u));
-    case Group::ModalityADX:
-        return one(2 * isSmall(t) + isSmall(u));
-    case Group::ModalityAZH:
-        return one(2 * isComposite(t) + isComposite(u));
-    case Group::ModalityBRoute:
-        return one(unorderedRouteItem(t, u));
-    case Group::ModalityBDZX:
-        return one(unorderedSizeItem(t, u));
-    case Group::ModalityBType:
-        return one(typeItem(t, u));
-    case Group::Sum:
-        return one(pairSum(t, u));
-    case Group::SumResidue:
-        return one(sumTail(t, u));
-    case Group::Span:
-        return one(span(t, u));
-    }
-    return 0;
-}
 
 // Every group's items as number sets, and every number's items as a bit set, worked out once.
 struct ItemTables
