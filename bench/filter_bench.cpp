@@ -4,6 +4,7 @@
 #include "bench/allocationcount.h"
 #include "engine/conditionbreakdown.h"
 #include "engine/filterrun.h"
+#include "engine/groupitems.h"
 #include "engine/resulttext.h"
 #include "tests/engine/everycondition.h"
 

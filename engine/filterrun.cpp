@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/filterrun_p.h"
 
+#include "engine/groupitems.h"
 #include "engine/text.h"
 
 #include <algorithm>
@@ -8,12 +9,6 @@
 #include <utility>
 
 namespace engine {
-
-int groupItemCount(Group group)
-{
-    static constexpr int counts[groupCount] = {10, 10, 10, 9, 4, 4, 4, 6, 6, 5, 19, 10, 10};
-    return counts[static_cast<int>(group)];
-}
 
 std::string ConversionError::message() const
 {

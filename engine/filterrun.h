@@ -18,6 +18,12 @@
 //   conditionbreakdown.h
 //                 what each condition of a run rejects, and how the conditions overlap
 //   resulttext.h  the ten-per-line result text and the count line
+//   groupitems.h  the check groups' items: how many, which a number lands on, what each holds
+// and what works on past draws:
+//   draws.h       the draws of a pasted memo and their time order
+//   probability.h chances far below a double's range, the exact chance of so many hits
+//   schemecheck.h the scheme checked against the draws
+//   trend.h       the trend chart of one check group, its absences and their chances
 // The window fills a FilterInputs from its controls and calls runFilter once: the result
 // carries the survivors, any rewritten sum-difference entry, the conversion error and the
 // breakdown that explains the count.
@@ -46,9 +52,6 @@ enum class Group {
     Span,           ///< span, items "0"-"9"
 };
 inline constexpr int groupCount = 13;
-
-/// Returns the number of items of a group's check group.
-int groupItemCount(Group group);
 
 /// A check group with its keep/exclude switch, as the window shows it.
 struct GroupInput

@@ -4,12 +4,26 @@
 #include "engine/digits.h"
 #include "engine/filterrun.h"
 
+#include "engine/conditionbreakdown.h"
+
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
-// Which items of each check group a number lands on: the one classification that the filter
-// run's check-group conditions and the trend chart both read.
+// The facts of the check groups' items, in one place: how many items each group has, which
+// items a number lands on and which numbers an item holds. The filter run's check-group
+// conditions, the trend chart, the kill rules and the window's tables all read them here.
 namespace engine {
+
+/// The items of the largest check group (和值, "0"-"18").
+inline constexpr int maxGroupItems = 19;
+
+/// Returns the number of items of a group's check group.
+constexpr int groupItemCount(Group group)
+{
+    constexpr int counts[groupCount] = {10, 10, 10, 9, 4, 4, 4, 6, 6, 5, maxGroupItems, 10, 10};
+    return counts[static_cast<int>(group)];
+}
 
 namespace groupitems {
 
@@ -103,5 +117,15 @@ constexpr std::uint32_t itemsOf(Group group, int n)
     }
     return 0;
 }
+
+/// Returns itemsOf(group, n) for every number n, worked out once.
+const std::array<std::uint32_t, 100> &itemsOfEveryNumber(Group group);
+
+/// Returns the numbers 00-99 that item `item` of `group` holds: those it keeps when it alone
+/// is ticked and its switch is "保留". Empty for an item the group does not have.
+NumberSet itemNumbers(Group group, int item);
+
+/// Returns whether every number 00-99 lands on exactly one item of `group` (和值, 跨度 ...).
+bool itemsSplitNumbers(Group group);
 
 } // namespace engine

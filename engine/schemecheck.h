@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/conditionbreakdown.h"
+#include "engine/draws.h"
 #include "engine/filterrun.h"
+#include "engine/probability.h"
 
 #include <array>
 #include <bit>
@@ -12,43 +14,10 @@
 #include <string_view>
 #include <vector>
 
-// Checking a scheme against past draws: readDraws finds the draws in the memo a player pasted,
-// checkScheme runs the scheme once for the whole history (only the previous draw changes from
-// draw to draw) and gives a SchemeCheck, whose const queries are the report's figures.
+// Checking a scheme against past draws (engine/draws.h): checkScheme runs the scheme once for the
+// whole history (only the previous draw changes from draw to draw) and gives a SchemeCheck, whose
+// const queries are the report's figures.
 namespace engine {
-
-/// The order in which the memo lists the draws.
-enum class DrawOrder {
-    NewestFirst, ///< "新号在上", as results pages list them
-    NewestLast,  ///< "新号在下"
-};
-
-/// One past draw, as a line of the memo holds it.
-struct Draw
-{
-    std::string name;            ///< what the line holds before the five digits, blanks trimmed
-    int line = 0;                ///< 1-based line of the memo
-    std::array<int, 5> digits{}; ///< the five digits, values 0-9
-    /// Returns the draw's last two digits as a number 0-99.
-    int number() const { return 10 * digits[3] + digits[4]; }
-    /// Returns the five digits as text, "12345".
-    std::string text() const;
-};
-
-/// The draws of a memo, in the memo's order.
-struct DrawList
-{
-    std::vector<Draw> draws;
-    int skippedLines = 0;            ///< lines with text but no draw
-    std::vector<int> ambiguousLines; ///< 1-based lines whose singles could be more than one draw
-};
-
-/// Returns the draws of a memo of code-page text: on each line the last place where five
-/// digits stand as one run of exactly five digits or as five one-digit runs with only blanks
-/// and punctuation between them (full-width digits count as digits); a line whose one-digit
-/// runs could be more than one draw is listed as ambiguous instead. A line of blanks alone,
-/// full-width blanks included, is passed over.
-DrawList readDraws(std::string_view memo);
 
 /// What the scheme did on one draw.
 struct DrawVerdict
@@ -69,16 +38,6 @@ struct Streak
 {
     bool hits = false;
     int length = 0;
-};
-
-/// A probability that may be far below what a double holds: mantissa × 10^exponent10.
-struct Probability
-{
-    double mantissa = 0; ///< 1 <= mantissa < 10, or 0
-    int exponent10 = 0;
-    bool upperBound = false; ///< the chance is at most this, too far out to work out closer
-    /// Returns the value as a double (0 when it underflows).
-    double value() const;
 };
 
 /// One condition's record over the counted draws.

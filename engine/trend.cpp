@@ -13,104 +13,6 @@
 
 namespace engine {
 
-namespace {
-
-constexpr int maxItems = 19;
-
-// Every group's items as number sets, and every number's items as a bit set, worked out once.
-struct ItemTables
-{
-    std::array<std::array<std::uint32_t, 100>, groupCount> itemsOfNumber{};
-    std::array<std::array<NumberSet, maxItems>, groupCount> numbersOfItem{};
-    std::array<bool, groupCount> splits{};
-};
-
-const ItemTables &itemTables()
-{
-    static const ItemTables tables = [] {
-        ItemTables built;
-        for (int g = 0; g < groupCount; ++g) {
-            const auto gi = static_cast<std::size_t>(g);
-            bool splits = true;
-            for (int n = 0; n < 100; ++n) {
-                const std::uint32_t items = itemsOf(static_cast<Group>(g), n);
-                built.itemsOfNumber[gi][static_cast<std::size_t>(n)] = items;
-                splits = splits && std::popcount(items) == 1;
-                for (int item = 0; item < maxItems; ++item)
-                    if (items & (std::uint32_t{1} << item))
-                        built.numbersOfItem[gi][static_cast<std::size_t>(item)].set(
-                            static_cast<std::size_t>(n));
-            }
-            built.splits[gi] = splits;
-        }
-        return built;
-    }();
-    return tables;
-}
-
-// A positive value as mantissa × 10^exponent, so that a chance far below a double's range
-// keeps its digits: every product is brought back to a mantissa in [1, 10).
-struct Scaled
-{
-    double mantissa = 1;
-    int exponent10 = 0;
-
-    Scaled &normalise()
-    {
-        if (!(mantissa > 0)) {
-            mantissa = 0;
-            exponent10 = 0;
-            return *this;
-        }
-        while (mantissa >= 10) {
-            mantissa /= 10;
-            ++exponent10;
-        }
-        while (mantissa < 1) {
-            mantissa *= 10;
-            --exponent10;
-        }
-        return *this;
-    }
-    Scaled operator*(const Scaled &other) const
-    {
-        Scaled product{mantissa * other.mantissa, exponent10 + other.exponent10};
-        return product.normalise();
-    }
-    double value() const { return mantissa * std::pow(10.0, exponent10); }
-    Probability probability() const { return {mantissa, exponent10}; }
-};
-
-Scaled scaled(double value)
-{
-    Scaled s{value, 0};
-    return s.normalise();
-}
-
-// base^power by squaring, each product rescaled: q^500 stays exact to a few units of the last
-// place however small it is.
-Scaled power(double base, int exponent)
-{
-    Scaled result;
-    Scaled factor = scaled(base);
-    for (; exponent > 0; exponent >>= 1) {
-        if (exponent & 1)
-            result = result * factor;
-        factor = factor * factor;
-    }
-    return result;
-}
-
-} // namespace
-
-NumberSet itemNumbers(Group group, int item)
-{
-    if (item < 0 || item >= maxItems)
-        return {};
-    return itemTables()
-        .numbersOfItem[static_cast<std::size_t>(group)][static_cast<std::size_t>(item)];
-}
-
 Probability absenceChance(int draws, double share)
 {
     if (draws <= 0)
@@ -159,7 +61,7 @@ Probability absenceRunChance(int draws, int run, double share)
         }
         last = c.back();
     }
-    const Scaled chance = scaled(last) * qL;
+    const Scaled chance = Scaled::of(last) * qL;
     if (chance.exponent10 >= 0)
         return {1, 0};
     return chance.probability();
@@ -214,8 +116,7 @@ int GroupTrend::absence(int row, int item) const
 
 GroupTrend groupTrend(const DrawList &draws, DrawOrder order, Group group)
 {
-    const ItemTables &tables = itemTables();
-    const auto g = static_cast<std::size_t>(group);
+    const std::array<std::uint32_t, 100> &itemsOfNumber = itemsOfEveryNumber(group);
     GroupTrend trend;
     trend.m_group = group;
     trend.m_rowCount = static_cast<int>(draws.draws.size());
@@ -226,8 +127,7 @@ GroupTrend groupTrend(const DrawList &draws, DrawOrder order, Group group)
 
     trend.m_drawAt.resize(static_cast<std::size_t>(rows));
     for (int row = 0; row < rows; ++row)
-        trend.m_drawAt[static_cast<std::size_t>(row)] =
-            order == DrawOrder::NewestFirst ? rows - 1 - row : row;
+        trend.m_drawAt[static_cast<std::size_t>(row)] = drawAtTime(row, rows, order);
 
     // Row by row, each item's cell is 0 where the draw lands on it, else the draws since it
     // last did; before its first appearance the count starts at the oldest draw.
@@ -239,7 +139,7 @@ GroupTrend groupTrend(const DrawList &draws, DrawOrder order, Group group)
         const int number =
             draws.draws[static_cast<std::size_t>(trend.m_drawAt[static_cast<std::size_t>(row)])]
                 .number();
-        const std::uint32_t landed = tables.itemsOfNumber[g][static_cast<std::size_t>(number)];
+        const std::uint32_t landed = itemsOfNumber[static_cast<std::size_t>(number)];
         int *cells = trend.m_cells.data() + static_cast<std::size_t>(row) * itemsSize;
         // Without branches: whether a draw lands on an item is a coin toss for the predictor.
         for (std::size_t i = 0; i < itemsSize; ++i) {
@@ -256,7 +156,7 @@ GroupTrend groupTrend(const DrawList &draws, DrawOrder order, Group group)
         const auto i = static_cast<std::size_t>(item);
         ItemTrend &figures = trend.m_items[i];
         figures.appearances = appearances[i];
-        figures.share = static_cast<double>(tables.numbersOfItem[g][i].count()) / 100;
+        figures.share = static_cast<double>(itemNumbers(group, item).count()) / 100;
         figures.expected = figures.share * rows;
         figures.currentAbsence = rows == 0 ? 0 : trend.absence(rows - 1, item);
         figures.currentAbsenceChance = absenceChance(figures.currentAbsence, figures.share);
@@ -265,7 +165,7 @@ GroupTrend groupTrend(const DrawList &draws, DrawOrder order, Group group)
             absenceRunChance(rows, figures.longestAbsence, figures.share);
     }
 
-    trend.m_itemsSplitNumbers = tables.splits[g];
+    trend.m_itemsSplitNumbers = itemsSplitNumbers(group);
     if (trend.m_itemsSplitNumbers && rows > 0) {
         const bool enough =
             std::all_of(trend.m_items.begin(), trend.m_items.end(),

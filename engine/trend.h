@@ -2,8 +2,9 @@
 #pragma once
 
 #include "engine/conditionbreakdown.h"
+#include "engine/draws.h"
 #include "engine/filterrun.h"
-#include "engine/schemecheck.h"
+#include "engine/probability.h"
 
 #include <optional>
 #include <vector>
@@ -13,10 +14,6 @@
 // absent (遗漏); under the rows, each item's figures with the exact chance of what they show.
 // groupTrend computes all of it in one call from the draws; the window only shows it.
 namespace engine {
-
-/// Returns the numbers 00-99 that item `item` of `group` holds: those it keeps when it alone
-/// is ticked and its switch is "保留".
-NumberSet itemNumbers(Group group, int item);
 
 /// One item's figures over the draws of a chart.
 struct ItemTrend

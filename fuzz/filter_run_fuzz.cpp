@@ -9,6 +9,7 @@
 // and every condition decides on its own: the survivors are the numbers that at most the
 // tolerance of the runs with one condition set reject, so no condition sees another's effect.
 #include "engine/filterrun.h"
+#include "engine/groupitems.h"
 #include "engine/resulttext.h"
 
 #include "check.h"

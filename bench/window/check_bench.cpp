@@ -6,8 +6,8 @@
 // Usage: varnok_check_bench [MEGABYTES]
 #include "engine/schemecheck.h"
 #include "shownwindow.h"
-#include "ui/codepage.h"
-#include "ui/itemgroup.h"
+#include "ui/controls/itemgroup.h"
+#include "ui/text/codepage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,8 +5,8 @@
 // and that the window answers typing afterwards.
 #include "engine/text.h"
 #include "shownwindow.h"
-#include "ui/codepage.h"
-#include "ui/itemgroup.h"
+#include "ui/controls/itemgroup.h"
+#include "ui/text/codepage.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/startup.h"
-#include "ui/tfrmtsfilter.h"
+#include "ui/app/startup.h"
+#include "ui/window/tfrmtsfilter.h"
 
 #include <QApplication>
 #include <QTabWidget>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The tool's start-up as its main() does it, ending after the window's first paint.
 #include "firstpaint.h"
-#include "ui/startup.h"
-#include "ui/tfrmtsfilter.h"
+#include "ui/app/startup.h"
+#include "ui/window/tfrmtsfilter.h"
 
 #include <QApplication>
 

@@ -9,9 +9,9 @@
 #include "engine/schemecheck.h"
 #include "engine/trend.h"
 #include "shownwindow.h"
-#include "ui/codepage.h"
-#include "ui/trendwindow.h"
-#include "ui/windowtables.h"
+#include "ui/history/trendwindow.h"
+#include "ui/text/codepage.h"
+#include "ui/window/windowtables.h"
 
 #include <QApplication>
 #include <QComboBox>

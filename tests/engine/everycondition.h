@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/filterrun.h"
+#include "engine/groupitems.h"
 
 // Every one of the eighteen conditions active, each deciding about some numbers: every other
 // item ticked and odd groups excluding, both sum-difference entries (the summation entry to be

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/filterrun.h"
+#include "engine/groupitems.h"
 
 #include <QMetaType>
 #include <QString>

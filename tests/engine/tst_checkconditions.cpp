@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/digits.h"
 #include "engine/filterrun.h"
+#include "engine/groupitems.h"
 #include "numbertext.h"
 
 #include <QTest>

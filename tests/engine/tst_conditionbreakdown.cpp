@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/conditionbreakdown.h"
 #include "engine/filterrun.h"
+#include "engine/groupitems.h"
 #include "everycondition.h"
 #include "numbertext.h"
 

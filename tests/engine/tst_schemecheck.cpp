@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/codepage.h"
 #include "engine/filterrun.h"
+#include "engine/groupitems.h"
 #include "engine/schemecheck.h"
 #include "numbertext.h"
 #include "randomhistory.h"

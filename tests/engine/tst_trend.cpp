@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/filterrun.h"
+#include "engine/groupitems.h"
 #include "engine/schemecheck.h"
 #include "engine/trend.h"
 #include "numbertext.h"

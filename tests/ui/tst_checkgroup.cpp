@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The check group's change signal: once per real change, by click or by code, never for a no-op;
 // and the marks of check and radio items as they are drawn.
-#include "ui/checkgroup.h"
-#include "ui/radiogroup.h"
+#include "ui/controls/checkgroup.h"
+#include "ui/controls/radiogroup.h"
 
 #include <QTest>
 

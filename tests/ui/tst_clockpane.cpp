@@ -3,7 +3,7 @@
 // Chinese Windows, so the suite runs this test in that setting (VARNOK_EXPECT_LOCALE, with the
 // Linux locale or the Wine prefix to match) and holds the pane to the format that setting gives,
 // written out here rather than asked of the system.
-#include "ui/clockpane.h"
+#include "ui/controls/clockpane.h"
 
 #include <QDateTime>
 #include <QLocale>

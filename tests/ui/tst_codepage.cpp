@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The crossing from the window's text into the code page: the table against Qt's own GBK codec
 // where Qt has one, and the rules as the window's one-line edits and memos hand their text over.
-#include "ui/codepage.h"
+#include "ui/text/codepage.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

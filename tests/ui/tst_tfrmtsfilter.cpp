@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The window as a person uses it: clicks and typing on controls found by their object names.
-#include "ui/checkgroup.h"
-#include "ui/checkpage.h"
-#include "ui/checkreport.h"
-#include "ui/memo.h"
-#include "ui/radiogroup.h"
-#include "ui/startup.h"
-#include "ui/tfrmtsfilter.h"
+#include "ui/app/startup.h"
+#include "ui/controls/checkgroup.h"
+#include "ui/controls/memo.h"
+#include "ui/controls/radiogroup.h"
+#include "ui/history/checkpage.h"
+#include "ui/history/checkreport.h"
+#include "ui/window/tfrmtsfilter.h"
 
 #include <QAccessible>
 #include <QApplication>

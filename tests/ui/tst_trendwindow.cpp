@@ -2,12 +2,12 @@
 // The trend chart window as a person uses it: draws pasted on the check page charted group by
 // group, read off the screen, copied, walked with the keyboard and read by a screen reader.
 #include "engine/filterrun.h"
-#include "ui/radiogroup.h"
-#include "ui/startup.h"
-#include "ui/tfrmtsfilter.h"
-#include "ui/trendmodel.h"
-#include "ui/trendwindow.h"
-#include "ui/windowtables.h"
+#include "ui/app/startup.h"
+#include "ui/controls/radiogroup.h"
+#include "ui/history/trendmodel.h"
+#include "ui/history/trendwindow.h"
+#include "ui/window/tfrmtsfilter.h"
+#include "ui/window/windowtables.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>

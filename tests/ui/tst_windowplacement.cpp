@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Where the window opens: at its usual place when the whole frame fits in the screen's available
 // area, else moved just enough to fit, and never with its title bar out of reach.
-#include "ui/startup.h"
-#include "ui/tfrmtsfilter.h"
-#include "ui/windowplacement.h"
+#include "ui/app/startup.h"
+#include "ui/app/windowplacement.h"
+#include "ui/window/tfrmtsfilter.h"
 
 #include <QScreen>
 #include <QTest>

@@ -3,7 +3,9 @@
 // the engine's order with its item counts, each quick-select item against the values its caption
 // prints or names, the clear orders covering every item of every check group and every switch,
 // and the tooltips naming items that exist.
-#include "ui/windowtables.h"
+#include "ui/window/windowtables.h"
+
+#include "engine/groupitems.h"
 
 #include <QRegularExpression>
 #include <QSet>

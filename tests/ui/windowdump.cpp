@@ -10,9 +10,9 @@
 //   cmake --build build/ci --target windowdump
 //   export QT_QPA_PLATFORM=offscreen:configfile=tests/ui/screens/1280x800.json
 //   QT_SCALE_FACTOR=1 build/ci/tests/ui/windowdump > dump.txt
-#include "ui/itemgroup.h"
-#include "ui/startup.h"
-#include "ui/tfrmtsfilter.h"
+#include "ui/app/startup.h"
+#include "ui/controls/itemgroup.h"
+#include "ui/window/tfrmtsfilter.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: MIT
+#include "ui/history/checkpage.h"
+
+#include "ui/controls/memo.h"
+#include "ui/controls/noinputmethod.h"
+#include "ui/controls/pushbutton.h"
+#include "ui/controls/radiogroup.h"
+#include "ui/controls/tooltipbackground.h"
+#include "ui/history/checkreport.h"
+#include "ui/window/pagegeometry.h"
+#include "ui/window/windowtables.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTextCursor>
+#include <QThread>
+#include <QTimer>
+
+using pagegeometry::contentLeft;
+using pagegeometry::contentWidth;
+using pagegeometry::groupGap;
+using pagegeometry::stripTop;
+
+namespace {
+
+// Up to this many characters (some 3,000 draws) a check runs at once; a longer memo is read and
+// checked on a worker thread, with the button disabled, so that the window keeps answering.
+constexpr qsizetype checkAtOnceLimit = 64 * 1024;
+// A long report goes into its memo in pieces of about this many characters (some 250 lines),
+// ended at a line's end, as many as fit in one turn's share of time; the window answers between
+// the turns. A piece costs a millisecond or two; now and then one costs 15-40 ms more, where the
+// document's tables of lines double, at 32,768 and 65,536 lines: a turn's share is kept small
+// so that such a piece still leaves the window answering within 50 ms.
+constexpr qsizetype reportPiece = 8 * 1024;
+constexpr qint64 reportTurnNs = 5'000'000;
+
+Memo *addMemo(QWidget *parent, const QString &name, const QString &accessibleName)
+{
+    auto *memo = new Memo(parent);
+    memo->setObjectName(name);
+    memo->setAccessibleName(accessibleName);
+    return memo;
+}
+
+QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
+                       const QRect &geometry)
+{
+    // Assistive technology names a button by its caption.
+    auto *button = new PushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
+CheckPage::CheckPage(SchemeSource scheme, QWidget *tabPredecessor, QWidget *parent)
+    : QFrame(parent)
+    , m_scheme(std::move(scheme))
+    , m_tabPredecessor(tabPredecessor)
+{
+    setObjectName(QStringLiteral("pnlCheck"));
+}
+
+CheckPage::~CheckPage()
+{
+    // A check cannot be cut short inside the engine; the wait is for the step under way. A
+    // worker that "全清" dropped may still be finishing beside the running one.
+    const QList<QThread *> workers = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
+    for (QThread *worker : workers)
+        worker->requestInterruption();
+    for (QThread *worker : workers)
+        worker->wait();
+}
+
+void CheckPage::build()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    // The draws and their order on the left, the report on the right as tall as the page
+    // allows, so that its summary reads without scrolling.
+    constexpr int drawsWidth = 200;
+    constexpr int reportLeft = contentLeft + drawsWidth + groupGap;
+    constexpr int reportBottom = stripTop - 7;
+    auto *drawsLabel = new QLabel(QStringLiteral("开奖号码"), this);
+    drawsLabel->setObjectName(QStringLiteral("lblCheckDraws"));
+    drawsLabel->setGeometry(contentLeft, 8, drawsWidth, 18);
+    m_draws = addMemo(this, QStringLiteral("edtCheckDraws"), QStringLiteral("开奖号码"));
+    m_draws->setGeometry(contentLeft, 26, drawsWidth, 250);
+    m_draws->setToolTip(tables::checkDrawsToolTip());
+    drawsLabel->setBuddy(m_draws);
+
+    m_order = new RadioGroup(tables::checkOrderCaptions(), 2, this);
+    m_order->setObjectName(QStringLiteral("rgCheckOrder"));
+    m_order->setAccessibleName(QStringLiteral("开奖号码顺序"));
+    m_order->setGeometry(contentLeft, 282, drawsWidth, m_order->naturalHeight());
+    m_check = addButton(this, QStringLiteral("btnCheck"), QStringLiteral("验证"),
+                        QRect(contentLeft, reportBottom - 25, 80, 25));
+    m_check->setToolTip(tables::checkButtonToolTip());
+    // The chart of the same draws, in the free room right of "验证".
+    m_trend = addButton(this, QStringLiteral("btnCheckTrend"), QStringLiteral("走势图"),
+                        QRect(contentLeft + 80 + groupGap, reportBottom - 25, 80, 25));
+    m_trend->setAccessibleName(QStringLiteral("走势图"));
+    m_trend->setToolTip(tables::checkTrendToolTip());
+
+    m_report = addMemo(this, QStringLiteral("edtCheckReport"), QStringLiteral("验证报告"));
+    m_report->setReadOnly(true);
+    m_report->setUndoRedoEnabled(false);
+    m_report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A long history gives a long report: it scrolls, where the other memos need not.
+    m_report->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    useTooltipBackground(m_report);
+    refuseInputMethod(m_report);
+    m_report->setGeometry(reportLeft, 8, contentLeft + contentWidth - reportLeft, reportBottom - 8);
+
+    // The command strip at the foot of the page, as on the other tabs.
+    auto *strip = new QFrame(this);
+    strip->setObjectName(QStringLiteral("pnlCheckButtons"));
+    strip->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    strip->setGeometry(contentLeft, stripTop, contentWidth, 45);
+    strip->setAccessibleName(QStringLiteral("命令"));
+    m_clear = addButton(strip, QStringLiteral("btnCheckClear"), QStringLiteral("全清"),
+                        QRect(10, 10, 75, 25));
+
+    // The page's controls take their turn in the Tab cycle after the base tab's, as they would
+    // had they been made at start-up with the others.
+    QWidget *previous = m_tabPredecessor;
+    for (QWidget *next :
+         std::initializer_list<QWidget *>{m_draws, m_order, m_check, m_trend, m_report, m_clear}) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+    connect(m_check, &QPushButton::clicked, this, &CheckPage::btnCheckClick);
+    connect(m_trend, &QPushButton::clicked, this, &CheckPage::btnCheckTrendClick);
+    connect(m_clear, &QPushButton::clicked, this, &CheckPage::btnCheckClearClick);
+    // Laid out and shown with the page that is coming to the front.
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->show();
+}
+
+// The scheme as "缩水" reads it, checked against the pasted draws in one engine call; nothing is
+// written back but the report, not even the cleaned sum-difference entries.
+void CheckPage::btnCheckClick()
+{
+    const engine::FilterInputs inputs = m_scheme();
+    const engine::DrawOrder order = drawOrder();
+    QString memo = m_draws->toPlainText();
+    if (memo.size() <= checkAtOnceLimit) {
+        showCheckOutcome(checkAndReport(inputs, memo, order));
+        return;
+    }
+    startWorker(inputs, std::move(memo), order);
+}
+
+engine::DrawOrder CheckPage::drawOrder() const
+{
+    return m_order->isSelected(1) ? engine::DrawOrder::NewestLast : engine::DrawOrder::NewestFirst;
+}
+
+// The chart is drawn elsewhere; the page hands over the draws as they stand, checked or not.
+void CheckPage::btnCheckTrendClick()
+{
+    emit trendRequested(m_draws->toPlainText(), drawOrder());
+}
+
+// The worker gets its own copies of the scheme and the draws and hands its outcome back when it
+// finishes; the page's controls are touched on the window's thread only.
+void CheckPage::startWorker(const engine::FilterInputs &inputs, QString memo,
+                            engine::DrawOrder order)
+{
+    auto outcome = std::make_shared<CheckOutcome>();
+    QThread *worker = QThread::create([outcome, inputs, memo = std::move(memo), order] {
+        if (!QThread::currentThread()->isInterruptionRequested())
+            *outcome = checkAndReport(inputs, memo, order);
+    });
+    worker->setParent(this);
+    connect(worker, &QThread::finished, this, [this, worker, outcome] {
+        if (worker == m_worker) {
+            m_worker = nullptr;
+            takeOutcome(std::move(*outcome));
+        }
+        worker->deleteLater();
+    });
+    m_worker = worker;
+    m_check->setEnabled(false);
+    worker->start();
+}
+
+void CheckPage::takeOutcome(CheckOutcome outcome)
+{
+    if (outcome.error) {
+        endCheck();
+        emit conversionFailed(*outcome.error);
+        return;
+    }
+    m_report->clear();
+    m_report->setWordWrapMode(QTextOption::WrapAnywhere);
+    m_reportText = std::move(outcome.report);
+    m_written = 0;
+    if (!m_reportPieces) {
+        m_reportPieces = new QTimer(this);
+        m_reportPieces->setSingleShot(true);
+        connect(m_reportPieces, &QTimer::timeout, this, &CheckPage::writeReportPieces);
+    }
+    writeReportPieces();
+}
+
+// Appends pieces of the report until this turn's share of time is spent, then lets the window
+// answer before the next turn goes on.
+void CheckPage::writeReportPieces()
+{
+    QElapsedTimer turn;
+    turn.start();
+    QTextCursor cursor(m_report->document());
+    cursor.movePosition(QTextCursor::End);
+    const qsizetype size = m_reportText.size();
+    while (m_written < size && turn.nsecsElapsed() < reportTurnNs) {
+        qsizetype end = size;
+        if (m_written + reportPiece < size) {
+            const qsizetype lineEnd = m_reportText.indexOf(u'\n', m_written + reportPiece);
+            end = lineEnd < 0 ? size : lineEnd + 1;
+        }
+        cursor.insertText(QStringView(m_reportText).sliced(m_written, end - m_written).toString());
+        m_written = end;
+    }
+    if (m_written < size)
+        m_reportPieces->start(0);
+    else
+        endCheck();
+}
+
+// Stops waiting for a worker's check, or writing its report; what the worker gives later goes
+// nowhere.
+void CheckPage::endCheck()
+{
+    if (m_worker) {
+        m_worker->requestInterruption();
+        m_worker = nullptr;
+    }
+    if (m_reportPieces)
+        m_reportPieces->stop();
+    m_reportText.clear();
+    m_written = 0;
+    m_check->setEnabled(true);
+}
+
+void CheckPage::showCheckOutcome(const CheckOutcome &outcome)
+{
+    if (outcome.error) {
+        emit conversionFailed(*outcome.error);
+        return;
+    }
+    m_report->setPlainText(outcome.report);
+}
+
+// The page only: the window's whole clear leaves it alone, as it leaves the bases. A check still
+// running, or a report still going in, is dropped with the report.
+void CheckPage::btnCheckClearClick()
+{
+    endCheck();
+    m_draws->clear();
+    m_report->clear();
+}
