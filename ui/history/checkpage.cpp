@@ -7,6 +7,7 @@
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/tooltipbackground.h"
 #include "ui/history/checkreport.h"
+#include "ui/history/killrulewindow.h"
 #include "ui/window/pagegeometry.h"
 #include "ui/window/windowtables.h"
 
@@ -122,18 +123,23 @@ void CheckPage::build()
     strip->setAccessibleName(QStringLiteral("命令"));
     m_clear = addButton(strip, QStringLiteral("btnCheckClear"), QStringLiteral("全清"),
                         QRect(10, 10, 75, 25));
+    // Where the other tabs have their "全选": the row under "验证" and "走势图" has no room left.
+    m_killRules = addButton(strip, QStringLiteral("btnCheckKillRules"), QStringLiteral("杀号规律"),
+                            QRect(95, 10, 75, 25));
+    m_killRules->setToolTip(tables::checkKillRulesToolTip());
 
     // The page's controls take their turn in the Tab cycle after the base tab's, as they would
     // had they been made at start-up with the others.
     QWidget *previous = m_tabPredecessor;
-    for (QWidget *next :
-         std::initializer_list<QWidget *>{m_draws, m_order, m_check, m_trend, m_report, m_clear}) {
+    for (QWidget *next : std::initializer_list<QWidget *>{m_draws, m_order, m_check, m_trend,
+                                                          m_report, m_clear, m_killRules}) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
     connect(m_check, &QPushButton::clicked, this, &CheckPage::btnCheckClick);
     connect(m_trend, &QPushButton::clicked, this, &CheckPage::btnCheckTrendClick);
     connect(m_clear, &QPushButton::clicked, this, &CheckPage::btnCheckClearClick);
+    connect(m_killRules, &QPushButton::clicked, this, &CheckPage::btnCheckKillRulesClick);
     // Laid out and shown with the page that is coming to the front.
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         child->show();
@@ -162,6 +168,17 @@ engine::DrawOrder CheckPage::drawOrder() const
 void CheckPage::btnCheckTrendClick()
 {
     emit trendRequested(m_draws->toPlainText(), drawOrder());
+}
+
+// One kill rules' window for the whole session, made on the first press: a second press scores
+// the draws as they stand now and brings it to the front.
+void CheckPage::btnCheckKillRulesClick()
+{
+    if (!m_killRuleWindow) {
+        m_killRuleWindow = new KillRuleWindow(this);
+        connect(m_killRuleWindow, &KillRuleWindow::ruleChosen, this, &CheckPage::killRuleChosen);
+    }
+    m_killRuleWindow->showDraws(m_draws->toPlainText(), drawOrder());
 }
 
 // The worker gets its own copies of the scheme and the draws and hands its outcome back when it

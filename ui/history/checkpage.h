@@ -6,9 +6,11 @@
 
 #include <QFrame>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
+class KillRuleWindow;
 class Memo;
 class QPushButton;
 class QThread;
@@ -17,9 +19,10 @@ class RadioGroup;
 struct CheckOutcome;
 
 /// The page that checks the scheme against past draws: the draws and their order on the left,
-/// the report on the right, "验证", "走势图" beside it and the page's own "全清". Its controls are
-/// made when it first comes to the front (build()), so a window never asked to check pays nothing
-/// for them. The scheme comes from the window, read as "缩水" reads it; a previous draw that does
+/// the report on the right, "验证", "走势图" beside it, and in the page's own strip "全清" and
+/// "杀号规律", which opens the kill rules' window that the page owns. Its controls are made when
+/// it first comes to the front (build()), so a window never asked to check pays nothing for
+/// them. The scheme comes from the window, read as "缩水" reads it; a previous draw that does
 /// not convert is handed back to the window to show. A long memo is checked on a worker, and its
 /// report goes in a piece at a time, so that the window keeps answering.
 class CheckPage : public QFrame
@@ -42,6 +45,7 @@ public:
 public slots:
     void btnCheckClick();
     void btnCheckTrendClick();
+    void btnCheckKillRulesClick();
     void btnCheckClearClick();
 
 signals:
@@ -49,6 +53,9 @@ signals:
     void conversionFailed(const engine::ConversionError &error);
     /// "走势图" was clicked: the draws' memo as it stands, and the order the switch gives them.
     void trendRequested(const QString &memo, engine::DrawOrder order);
+    /// "用于下期" in the kill rules' window: tick `items` (bit i: item i) of `group`, and only
+    /// them, on "排除".
+    void killRuleChosen(engine::Group group, std::uint32_t items);
 
 private:
     void startWorker(const engine::FilterInputs &inputs, QString memo, engine::DrawOrder order);
@@ -67,6 +74,9 @@ private:
     QPushButton *m_trend = nullptr;
     Memo *m_report = nullptr;
     QPushButton *m_clear = nullptr;
+    QPushButton *m_killRules = nullptr;
+    /// The kill rules' window, made on the first press of "杀号规律" and kept for the next ones.
+    KillRuleWindow *m_killRuleWindow = nullptr;
     /// The worker of the running check; a worker dropped by "全清" may still be finishing, a
     /// child of the page like this one, its outcome going nowhere.
     QThread *m_worker = nullptr;

@@ -2,6 +2,7 @@
 #include "ui/history/trendmodel.h"
 
 #include "ui/history/checkreport.h"
+#include "ui/history/historyviews.h"
 #include "ui/text/codepage.h"
 #include "ui/window/windowtables.h"
 
@@ -9,10 +10,8 @@
 #include <QColor>
 #include <QFont>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -292,39 +291,5 @@ QVariant TrendModel::headerData(int section, Qt::Orientation orientation, int ro
 
 QString TrendModel::copiedText(const QModelIndexList &cells) const
 {
-    if (rowCount() == 0)
-        return {};
-    int top = 0;
-    int bottom = rowCount() - 1;
-    int left = 0;
-    int right = columnCount() - 1;
-    if (!cells.isEmpty()) {
-        top = bottom = cells.front().row();
-        left = right = cells.front().column();
-        for (const QModelIndex &cell : cells) {
-            top = std::min(top, cell.row());
-            bottom = std::max(bottom, cell.row());
-            left = std::min(left, cell.column());
-            right = std::max(right, cell.column());
-        }
-    }
-    const int width = right - left + 1;
-    std::vector<bool> chosen(static_cast<std::size_t>(width) * (bottom - top + 1), cells.isEmpty());
-    for (const QModelIndex &cell : cells)
-        chosen[static_cast<std::size_t>(cell.row() - top) * width + (cell.column() - left)] = true;
-
-    QStringList line;
-    for (int column = left; column <= right; ++column)
-        line << headerData(column, Qt::Horizontal).toString();
-    QString text = line.join(u'\t') + u'\n';
-    for (int row = top; row <= bottom; ++row) {
-        line.clear();
-        for (int column = left; column <= right; ++column) {
-            line << (chosen[static_cast<std::size_t>(row - top) * width + (column - left)]
-                         ? data(index(row, column)).toString()
-                         : QString());
-        }
-        text += line.join(u'\t') + u'\n';
-    }
-    return text;
+    return cellsText(*this, cells);
 }

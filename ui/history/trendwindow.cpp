@@ -2,6 +2,7 @@
 #include "ui/history/trendwindow.h"
 
 #include "engine/trend.h"
+#include "ui/history/historyviews.h"
 #include "ui/history/trenddelegate.h"
 #include "ui/history/trendmodel.h"
 #include "ui/text/codepage.h"
@@ -60,11 +61,9 @@ void TrendWindow::createUi()
             QString::fromUtf8(tables::conditionNames[static_cast<std::size_t>(group)]));
     m_groups->setMaxVisibleItems(engine::groupCount);
     groupLabel->setBuddy(m_groups);
-    m_copy = new QPushButton(QStringLiteral("复制"), this);
-    m_copy->setObjectName(QStringLiteral("btnTrendCopy"));
-    m_copy->setToolTip(
+    m_copy = addCopyButton(
+        this, QStringLiteral("btnTrendCopy"),
         QStringLiteral("把选中的格子（没有选中时是整张表）以制表符分隔复制，可粘贴到电子表格"));
-    m_copy->setAutoDefault(false);
 
     auto *top = new QHBoxLayout;
     top->addWidget(groupLabel);
@@ -78,14 +77,8 @@ void TrendWindow::createUi()
     m_table->setAccessibleName(QStringLiteral("走势图"));
     m_table->setModel(m_model);
     m_table->setItemDelegate(new TrendDelegate(m_table));
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUpHistoryTable(m_table);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->setWordWrap(false);
-    m_table->setTextElideMode(Qt::ElideRight);
-    m_table->verticalHeader()->hide();
-    // A hundred thousand draws scroll at once only when no row has to be measured.
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->horizontalHeader()->setDefaultSectionSize(itemWidth);
     m_table->horizontalHeader()->setMinimumSectionSize(itemWidth);
@@ -118,17 +111,8 @@ void TrendWindow::createUi()
 
 void TrendWindow::createConnections()
 {
-    auto *copyAction = new QAction(QStringLiteral("复制"), this);
-    copyAction->setShortcut(QKeySequence::Copy);
-    copyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    m_table->addAction(copyAction);
-
-    // A window of its own closes with Escape, as a dialog would.
-    auto *closeAction = new QAction(QStringLiteral("关闭"), this);
-    closeAction->setShortcut(Qt::Key_Escape);
-    addAction(closeAction);
-    connect(closeAction, &QAction::triggered, this, &QWidget::close);
-
+    QAction *copyAction = addCopyKey(m_table);
+    closeOnEscape(this);
     connect(m_groups, &QComboBox::currentIndexChanged, this, &TrendWindow::chartChosenGroup);
     connect(m_copy, &QPushButton::clicked, this, &TrendWindow::copyCells);
     connect(copyAction, &QAction::triggered, this, &TrendWindow::copyCells);

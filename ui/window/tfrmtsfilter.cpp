@@ -19,6 +19,7 @@
 #include "ui/text/schemetext.h"
 #include "ui/window/windowtables.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -603,6 +604,35 @@ void TFrmTSFilter::mnuCopySchemeClick()
         return;
     }
     QGuiApplication::clipboard()->setText(schemeText(inputs, result));
+}
+
+// A kill rule goes on the tabs as the rule means it, on its group alone; what the player set
+// there before is replaced only when he says so. The run follows, as after a pasted scheme.
+void TFrmTSFilter::applyKillRule(engine::Group group, std::uint32_t items)
+{
+    auto *checks = control<CheckGroup>(tables::checkGroupName(group));
+    auto *keepExclude = control<RadioGroup>(tables::switchName(group));
+    bool inUse = keepExclude->isSelected(static_cast<int>(engine::Switch::Exclude));
+    for (int item = 0; item < checks->count() && !inUse; ++item)
+        inUse = checks->isChecked(item);
+    if (inUse) {
+        // Over the kill rules' window, where the player pressed "用于下期".
+        QWidget *over = QApplication::activeWindow();
+        QMessageBox box(QMessageBox::Question, applicationTitle(),
+                        tables::killRuleReplaceQuestion(group), QMessageBox::Yes | QMessageBox::No,
+                        over ? over : this);
+        box.setObjectName(QStringLiteral("msgKillRule"));
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("否"));
+        box.setDefaultButton(QMessageBox::No);
+        keepCaptionWhole(box);
+        if (box.exec() != QMessageBox::Yes)
+            return;
+    }
+    for (int item = 0; item < checks->count(); ++item)
+        checks->setChecked(item, (items >> item) & 1U);
+    keepExclude->select(static_cast<int>(engine::Switch::Exclude));
+    btnFilterClick();
 }
 
 // A scheme means exactly its conditions: every condition tab is cleared as its "全清" clears it,

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -102,6 +103,12 @@ public slots:
     void cgSpanOppositeChange(int index, bool checked);
     void cgSpanGroupAChange(int index, bool checked);
     void cgSpanGroupBChange(int index, bool checked);
+
+    /// Puts a kill rule's set for the next draw on its group: `items` (bit i: item i) ticked,
+    /// every other item of the group unticked, the switch on "排除", then runs "缩水"; every other
+    /// control stays. A group already in use (an item ticked or "排除") is replaced only when the
+    /// player says yes.
+    void applyKillRule(engine::Group group, std::uint32_t items);
 
 protected:
     void showEvent(QShowEvent *event) override;

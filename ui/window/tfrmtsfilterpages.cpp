@@ -454,6 +454,7 @@ void TFrmTSFilter::createCheckTab()
     placePage(page, check);
     connect(check, &CheckPage::conversionFailed, this, &TFrmTSFilter::showConversionError);
     connect(check, &CheckPage::trendRequested, this, &TFrmTSFilter::showTrend);
+    connect(check, &CheckPage::killRuleChosen, this, &TFrmTSFilter::applyKillRule);
     auto *pages = control<QTabWidget>("pcFilter");
     connect(pages, &QTabWidget::currentChanged, check, [pages, page, check](int index) {
         if (pages->widget(index) == page)

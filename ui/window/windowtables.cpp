@@ -303,6 +303,11 @@ QString checkTrendToolTip()
     return QStringLiteral("把左边的开奖号码按所选顺序画成走势图");
 }
 
+QString checkKillRulesToolTip()
+{
+    return QStringLiteral("在开奖号码上逐期检验 52 条常见杀号规律，看最好的一条是否超出挑选的运气");
+}
+
 const std::array<CopyAction, 5> copyActions{{
     {"mnuCopyTo", "复制"},
     {"mnuCopyToA", "复制到大底A"},
@@ -349,6 +354,13 @@ QString schemeDiffersMessage(int given, int listed)
                           "方案可能被改过，或没有复制完整。")
         .arg(given)
         .arg(listed);
+}
+
+QString killRuleReplaceQuestion(engine::Group group)
+{
+    return QStringLiteral("“%1”已经勾选了项或选了“排除”。要换成这条杀号规律的下期杀号吗？"
+                          "（只改这一组，其余设置不变）")
+        .arg(QString::fromUtf8(conditionNames[static_cast<std::size_t>(group)]));
 }
 
 int itemCount(const QString &checkGroup)

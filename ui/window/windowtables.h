@@ -146,6 +146,8 @@ QString checkDrawsToolTip();
 /// Returns the tooltip of the button that checks the scheme.
 QString checkButtonToolTip();
 QString checkTrendToolTip();
+/// Returns the tooltip of the button that scores the kill rules on the pasted draws.
+QString checkKillRulesToolTip();
 
 /// A command of the copy menu.
 struct CopyAction
@@ -172,6 +174,9 @@ QString schemeDiffersText();
 /// Returns the message that a pasted scheme's conditions give `given` numbers where its text
 /// lists `listed` (or the same count of other numbers).
 QString schemeDiffersMessage(int given, int listed);
+
+/// Returns the question asked before a kill rule replaces what `group` holds.
+QString killRuleReplaceQuestion(engine::Group group);
 
 /// Returns the number of items of a check group, by its object name; 0 for no such group.
 int itemCount(const QString &checkGroup);

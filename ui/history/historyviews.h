@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QModelIndexList>
+#include <QString>
+
+class QAbstractItemModel;
+class QAction;
+class QPushButton;
+class QTableView;
+class QWidget;
+
+// What the windows of the history features (走势图, 杀号规律) share: their tables' look, copying
+// cells as tab-separated text, the copy button and the keys Ctrl+C and Escape.
+
+/// Sets a table up as the history windows show one: read-only, one line a row, rows of one
+/// fixed height (a hundred thousand draws scroll at once only when no row has to be measured)
+/// and no row numbers.
+void setUpHistoryTable(QTableView *table);
+
+/// Returns the cells as tab-separated lines for a spreadsheet, the column headers first: the
+/// rectangle the cells span, the cells outside them left empty; every cell when none.
+QString cellsText(const QAbstractItemModel &model, const QModelIndexList &cells);
+
+/// Returns a "复制" button named `name` that Enter in the window does not press by itself.
+QPushButton *addCopyButton(QWidget *parent, const QString &name, const QString &toolTip);
+
+/// Returns the Ctrl+C action of `widget` and whatever it holds; connect its triggered().
+QAction *addCopyKey(QWidget *widget);
+
+/// Makes Escape close `window`, as it closes a dialog.
+void closeOnEscape(QWidget *window);

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: MIT
+#include "ui/history/killrulechart.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringList>
+#include <QStyleOptionFocusRect>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor lineColour(0xd0, 0x31, 0x2d);
+const QColor bandColour(0xdd, 0xe6, 0xf0);
+const QColor bandEdge(0x9a, 0xb0, 0xc8);
+const QColor axisColour(0x80, 0x80, 0x80);
+
+QString signedText(double value)
+{
+    return (value > 0 ? QStringLiteral("+") : QString()) + QString::number(value, 'f', 1);
+}
+
+} // namespace
+
+KillRuleChart::KillRuleChart(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("chKillRule"));
+    setAccessibleName(QStringLiteral("累计命中图"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setToolTip(QStringLiteral("红线是命中期数减期望命中，灰带是纯随机开奖时的 ±2 个标准差"));
+}
+
+void KillRuleChart::setTrack(engine::KillTrack track, DrawNames names)
+{
+    m_track = std::move(track);
+    m_names = std::move(names);
+    if (m_track.excess.empty()) {
+        setAccessibleDescription(QString());
+    } else {
+        setAccessibleDescription(
+            QStringLiteral("%1 期；到最后一期命中减期望 %2 期，纯随机开奖的 ±2 个标准差是 ±%3 期")
+                .arg(m_track.excess.size())
+                .arg(signedText(m_track.excess.back()))
+                .arg(QString::number(2 * m_track.spread.back(), 'f', 1)));
+    }
+    update();
+}
+
+QString KillRuleChart::copiedText() const
+{
+    QString text = QStringLiteral("名称\t命中减期望\t−2 个标准差\t+2 个标准差\n");
+    for (std::size_t point = 0; point < m_track.excess.size(); ++point) {
+        const QString band = QString::number(2 * m_track.spread[point], 'f', 2);
+        text += QStringLiteral("%1\t%2\t-%3\t%3\n")
+                    .arg(m_names ? m_names(static_cast<int>(point)) : QString::number(point + 1),
+                         QString::number(m_track.excess[point], 'f', 2), band);
+    }
+    return text;
+}
+
+QSize KillRuleChart::sizeHint() const
+{
+    return {600, 170};
+}
+
+QSize KillRuleChart::minimumSizeHint() const
+{
+    return {200, 100};
+}
+
+QRectF KillRuleChart::plotArea() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const double left = metrics.horizontalAdvance(QStringLiteral("+0000.0")) + 8;
+    return QRectF(rect()).adjusted(left, metrics.height() + 6, -10, -(metrics.height() + 6));
+}
+
+// The chart is symmetric about 0 and holds the line and the band whole.
+double KillRuleChart::valueRange() const
+{
+    double range = 1;
+    for (std::size_t point = 0; point < m_track.excess.size(); ++point)
+        range = std::max({range, std::abs(m_track.excess[point]), 2 * m_track.spread[point]});
+    return range * 1.05;
+}
+
+int KillRuleChart::pointAt(double x) const
+{
+    const QRectF area = plotArea();
+    const int count = static_cast<int>(m_track.excess.size());
+    if (count == 0 || area.width() <= 0)
+        return -1;
+    const double share = std::clamp((x - area.left()) / area.width(), 0.0, 1.0);
+    return std::min(count - 1, static_cast<int>(std::lround(share * (count - 1))));
+}
+
+void KillRuleChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().base());
+    const QRectF area = plotArea();
+    const int count = static_cast<int>(m_track.excess.size());
+    painter.setPen(palette().text().color());
+    if (count == 0 || area.width() < 2 || area.height() < 2) {
+        painter.drawText(rect(), Qt::AlignCenter,
+                         QStringLiteral("选中一条规律，这里画出它的累计命中"));
+        return;
+    }
+    const double range = valueRange();
+    const auto yOf = [&](double value) {
+        return area.center().y() - value / range * area.height() / 2;
+    };
+    // One column of pixels per step: its points' lowest and highest line, and the band as wide
+    // as its last point's, which is the widest so far.
+    const int columns = std::max(1, std::min(count, static_cast<int>(area.width())));
+    const auto xOf = [&](int column) {
+        return columns == 1 ? area.center().x()
+                            : area.left() + area.width() * column / (columns - 1);
+    };
+    QPolygonF upper;
+    QPolygonF lower;
+    QPolygonF line;
+    int point = 0;
+    for (int column = 0; column < columns; ++column) {
+        const int end = static_cast<int>(static_cast<long long>(count) * (column + 1) / columns);
+        double low = m_track.excess[static_cast<std::size_t>(point)];
+        double high = low;
+        for (; point < end; ++point) {
+            low = std::min(low, m_track.excess[static_cast<std::size_t>(point)]);
+            high = std::max(high, m_track.excess[static_cast<std::size_t>(point)]);
+        }
+        const double band = 2 * m_track.spread[static_cast<std::size_t>(end - 1)];
+        const double x = xOf(column);
+        upper << QPointF(x, yOf(band));
+        lower << QPointF(x, yOf(-band));
+        line << QPointF(x, yOf(low));
+        if (high != low)
+            line << QPointF(x, yOf(high)) << QPointF(x, yOf(m_track.excess[std::size_t(end - 1)]));
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPolygonF band = upper;
+    for (auto at = lower.crbegin(); at != lower.crend(); ++at)
+        band << *at;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(bandColour);
+    painter.drawPolygon(band);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(bandEdge, 1));
+    painter.drawPolyline(upper);
+    painter.drawPolyline(lower);
+    painter.setPen(QPen(axisColour, 1, Qt::DashLine));
+    painter.drawLine(QPointF(area.left(), yOf(0)), QPointF(area.right(), yOf(0)));
+    painter.setPen(QPen(lineColour, 1.5));
+    painter.drawPolyline(line);
+
+    // The scale: the range up and down, the first and the last scored draw.
+    painter.setPen(palette().text().color());
+    const QFontMetrics metrics = fontMetrics();
+    const QRectF labels(0, 0, area.left() - 4, metrics.height());
+    painter.drawText(labels.translated(0, area.top() - metrics.height() / 2.0),
+                     Qt::AlignRight | Qt::AlignVCenter, signedText(range));
+    painter.drawText(labels.translated(0, yOf(0) - metrics.height() / 2.0),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+    painter.drawText(labels.translated(0, area.bottom() - metrics.height() / 2.0),
+                     Qt::AlignRight | Qt::AlignVCenter, signedText(-range));
+    const QRectF foot(area.left(), area.bottom() + 3, area.width(), metrics.height());
+    painter.drawText(foot, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("第 1 期"));
+    painter.drawText(foot, Qt::AlignRight | Qt::AlignTop, QStringLiteral("第 %1 期").arg(count));
+    const QRectF head(area.left(), 2, area.width(), metrics.height());
+    painter.drawText(
+        head, Qt::AlignLeft | Qt::AlignTop,
+        QStringLiteral("红线：命中期数减期望命中（累计）　灰带：纯随机开奖 ±2 个标准差"));
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = palette().base().color();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+bool KillRuleChart::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int point = plotArea().contains(help->pos()) ? pointAt(help->pos().x()) : -1;
+        if (point < 0)
+            return QWidget::event(event);
+        const auto at = static_cast<std::size_t>(point);
+        QToolTip::showText(
+            help->globalPos(),
+            // One pass over the pattern: a name may hold "%2" itself.
+            QStringLiteral("%1（评分的第 %2 期）：命中减期望 %3 期，纯随机开奖的 ±2 个标准差是 "
+                           "±%4 期")
+                .arg(m_names ? m_names(point) : QString::number(point + 1),
+                     QString::number(point + 1), signedText(m_track.excess[at]),
+                     QString::number(2 * m_track.spread[at], 'f', 1)),
+            this);
+        return true;
+    }
+    return QWidget::event(event);
+}

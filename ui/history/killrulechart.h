@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/killtrack.h"
+
+#include <QWidget>
+
+#include <functional>
+
+/// One kill rule's record as a chart: over the scored draws, oldest on the left, the running
+/// total of its hits less the hits chance gives, inside the band of two standard deviations
+/// either way that chance alone gives; a player sees at a glance whether the record ever left
+/// what luck does. Painted point by point, or as each pixel's range when the draws outnumber
+/// the pixels.
+class KillRuleChart : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// Returns the name of the draw of a point.
+    using DrawNames = std::function<QString(int point)>;
+
+    explicit KillRuleChart(QWidget *parent = nullptr);
+
+    /// Shows a rule's running totals.
+    void setTrack(engine::KillTrack track, DrawNames names);
+    /// Returns the running totals shown.
+    const engine::KillTrack &track() const { return m_track; }
+    /// Returns the points as tab-separated lines for a spreadsheet, the column headers first.
+    QString copiedText() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    QRectF plotArea() const;
+    double valueRange() const;
+    int pointAt(double x) const;
+
+    engine::KillTrack m_track;
+    DrawNames m_names;
+};
