@@ -5,7 +5,7 @@
 // went without answering meanwhile, and how long a key typed into it afterwards takes.
 // Usage: varnok_check_bench [MEGABYTES]
 #include "engine/schemecheck.h"
-#include "shownwindow.h"
+#include "pasteddraws.h"
 #include "ui/controls/itemgroup.h"
 #include "ui/text/codepage.h"
 
@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
 
 namespace {
 
@@ -40,47 +39,6 @@ void check(bool ok, const char *what)
 {
     std::printf("  %-58s %s\n", what, ok ? "yes" : "NO");
     allHold = allHold && ok;
-}
-
-// Draws newest first in the forms results pages use: date and issue with spaced digits, issue
-// and a five-digit run, the run alone; now and then a line with no draw.
-QString pastedDraws(qsizetype bytes, int *lines)
-{
-    std::mt19937 random(11);
-    QString text;
-    text.reserve(bytes + 64);
-    int issue = 9'999'999;
-    *lines = 0;
-    while (text.size() < bytes) {
-        QString digits;
-        for (int i = 0; i < 5; ++i)
-            digits += QChar(static_cast<char16_t>(u'0' + random() % 10));
-        switch (random() % 4) {
-        case 0:
-            text += QStringLiteral("2026-12-16 第%1期 %2 %3 %4 %5 %6\n")
-                        .arg(issue)
-                        .arg(digits[0])
-                        .arg(digits[1])
-                        .arg(digits[2])
-                        .arg(digits[3])
-                        .arg(digits[4]);
-            break;
-        case 1:
-            text += QStringLiteral("%1 %2\n").arg(issue % 1000).arg(digits);
-            break;
-        case 2:
-            text += digits + u'\n';
-            break;
-        default:
-            text += random() % 8 == 0
-                        ? QStringLiteral("第%1期\n").arg(issue)
-                        : QStringLiteral("%1 和值%2\n").arg(digits).arg(random() % 46);
-            break;
-        }
-        --issue;
-        ++*lines;
-    }
-    return text;
 }
 
 // The scheme: tens digits 0-6 kept, the sum tail 9 excluded, the previous draw in its entry.

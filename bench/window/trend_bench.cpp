@@ -8,7 +8,7 @@
 // Usage: varnok_trend_bench [DRAWS]   (default 10000; 100000 shows the long history scrolling)
 #include "engine/schemecheck.h"
 #include "engine/trend.h"
-#include "shownwindow.h"
+#include "pasteddraws.h"
 #include "ui/history/trendwindow.h"
 #include "ui/text/codepage.h"
 #include "ui/window/windowtables.h"
@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
 
 namespace {
 
@@ -40,20 +39,6 @@ void check(bool ok, const char *what)
 {
     std::printf("  %-58s %s\n", what, ok ? "yes" : "NO");
     allHold = allHold && ok;
-}
-
-// Draws newest first, named by issue as results pages list them.
-QString pastedDraws(int count)
-{
-    std::mt19937 random(17);
-    QString text;
-    for (int issue = count; issue > 0; --issue) {
-        QString digits;
-        for (int i = 0; i < 5; ++i)
-            digits += QChar(static_cast<char16_t>(u'0' + random() % 10));
-        text += QStringLiteral("第%1期 %2\n").arg(issue).arg(digits);
-    }
-    return text;
 }
 
 // Counts the paints of the table's viewport.
@@ -84,26 +69,8 @@ void waitForPaint(const PaintCounter &counter, int before)
 
 void checkOnce(const ShownWindow &window, const QString &memoText, int draws)
 {
-    auto *tabs = window.control<QTabWidget>("pcFilter");
-    tabs->setCurrentIndex(tabs->count() - 1);
-    QApplication::processEvents();
-    auto *memo = window.control<QPlainTextEdit>("edtCheckDraws");
-    auto *report = window.control<QPlainTextEdit>("edtCheckReport");
-    memo->setPlainText(memoText);
-    QApplication::processEvents();
-    auto *button = window.control<QPushButton>("btnCheck");
-    QElapsedTimer clock;
-    clock.start();
-    QTest::mouseClick(button, Qt::LeftButton);
-    while ((report->document()->isEmpty() || !button->isEnabled()) && clock.elapsed() < 600'000)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
     std::printf("  验证 of the same %d draws, click to the report in its memo: %.0f ms\n", draws,
-                msSince(clock));
-    // The player reads the report before asking for the chart: what the check left for the event
-    // loop is done by then.
-    clock.restart();
-    while (clock.elapsed() < 1000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
+                ::checkOnce(window, memoText));
 }
 
 void engineCharts(const QString &memoText)
@@ -176,7 +143,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const ShownWindow window;
     const int draws = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 10'000;
-    const QString memoText = pastedDraws(draws);
+    const QString memoText = drawsByIssue(draws);
     std::printf("%d draws, newest first:\n", draws);
     checkOnce(window, memoText, draws);
     engineCharts(memoText);

@@ -34,16 +34,38 @@
 #include <cmath>
 #include <optional>
 
+// One rule's record draw by draw, its chart's running totals and its kill set for the next draw.
+struct RuleRecord
+{
+    int rule = -1;
+    std::vector<engine::KillVerdict> verdicts;
+    engine::KillTrack track;
+    std::uint32_t next = 0;
+};
+
 namespace {
 
 // Up to this many characters (some 3,000 draws) the memo is read and scored at once, in a few
 // milliseconds; a longer one on the worker, before its simulation, so that the window keeps
 // answering.
 constexpr qsizetype scoreAtOnceLimit = 64 * 1024;
+// Up to this many draws a rule's record is worked out at once when it is selected; over a longer
+// history (some 20 ms for 100,000 draws) on a worker, so that the window keeps answering.
+constexpr int recordAtOnceLimit = 50'000;
 // How often the progress bar and its estimate are brought up to date.
 constexpr int progressMs = 100;
 // A luck figure this low says the record is more than picking the best of 52 gives.
 constexpr double luckThreshold = 0.05;
+
+RuleRecord ruleRecord(const engine::KillScores &scores, int rule)
+{
+    RuleRecord record;
+    record.rule = rule;
+    record.verdicts = scores.verdicts(rule);
+    record.track = engine::killTrack(record.verdicts);
+    record.next = scores.nextKill(rule);
+    return record;
+}
 
 ScoredDraws scoreDraws(const QString &memo, engine::DrawOrder order)
 {
@@ -111,6 +133,7 @@ QHBoxLayout *titleRow(QLabel *title, QPushButton *copy)
 struct KillRuleWindow::Job
 {
     std::atomic<bool> stop{false};
+    std::atomic<bool> simulating{false};  ///< past the records, which cannot be cut short
     std::atomic<int> done{0};             ///< histories simulated so far
     std::optional<engine::KillLuck> luck; ///< written by the worker before it finishes
     int histories = engine::KillLuckOptions{}.histories;
@@ -294,6 +317,8 @@ void KillRuleWindow::showDraws(const QString &memo, engine::DrawOrder order)
         startJob(std::move(scored), QString(), order);
     } else {
         m_scored.reset();
+        m_rules->setScores(nullptr);
+        showRecord(nullptr);
         m_message->setText(QStringLiteral("正在读取开奖号码，为每条规律逐期评分……"));
         m_pages->setCurrentWidget(m_message);
         startJob(nullptr, memo, order);
@@ -312,6 +337,8 @@ void KillRuleWindow::startJob(std::shared_ptr<const ScoredDraws> scored, const Q
     if (scored && scored->scores.best() < 0)
         return;
     auto job = std::make_shared<Job>();
+    // With the records in hand the worker only simulates, which closing waits for.
+    job->simulating = scored != nullptr;
     QThread *thread = QThread::create([this, job, scored, memo, order] {
         std::shared_ptr<const ScoredDraws> ready = scored;
         if (!ready) {
@@ -325,6 +352,7 @@ void KillRuleWindow::startJob(std::shared_ptr<const ScoredDraws> scored, const Q
                 Qt::QueuedConnection);
         }
         const int best = ready->scores.best();
+        job->simulating = true;
         if (best < 0 || job->stop)
             return;
         engine::KillLuckOptions options;
@@ -365,8 +393,7 @@ void KillRuleWindow::showScores(std::shared_ptr<const ScoredDraws> scored)
         m_message->setText(QStringLiteral("开奖号码不到两期，没法给杀号规律评分：请在“验证”页"
                                           "粘贴至少两期开奖号码"));
         m_pages->setCurrentWidget(m_message);
-        m_record->setRecord(nullptr, 0, {});
-        m_chart->setTrack({}, {});
+        showRecord(nullptr);
         return;
     }
     m_pages->setCurrentIndex(1);
@@ -405,23 +432,52 @@ void KillRuleWindow::showScores(std::shared_ptr<const ScoredDraws> scored)
     m_rulesTable->setFocus();
 }
 
+// A short history's record is worked out at once; a long one's on a worker, the record and the
+// chart left empty meanwhile, and only the last rule selected is shown when its record comes.
 void KillRuleWindow::showRule(int rule)
 {
     if (!m_scored || m_scored->scores.best() < 0)
         return;
-    const engine::KillScores &scores = m_scored->scores;
-    std::vector<engine::KillVerdict> verdicts = scores.verdicts(rule);
-    engine::KillTrack track = engine::killTrack(verdicts);
-    m_record->setRecord(m_scored, rule, std::move(verdicts));
+    m_selected = rule;
+    if (m_scored->scores.drawCount() <= recordAtOnceLimit) {
+        showRecord(std::make_shared<RuleRecord>(ruleRecord(m_scored->scores, rule)));
+        return;
+    }
+    showRecord(nullptr);
+    m_recordTitle->setText(QStringLiteral("“%1”逐期记录：正在计算……").arg(killRuleName(rule)));
+    auto record = std::make_shared<RuleRecord>();
+    QThread *worker = QThread::create(
+        [record, scored = m_scored, rule] { *record = ruleRecord(scored->scores, rule); });
+    worker->setParent(this);
+    connect(worker, &QThread::finished, this, [this, worker, record, scored = m_scored] {
+        if (scored == m_scored && record->rule == m_selected)
+            showRecord(record);
+        worker->deleteLater();
+    });
+    worker->start();
+}
+
+void KillRuleWindow::showRecord(std::shared_ptr<const RuleRecord> record)
+{
+    m_shown = std::move(record);
+    m_apply->setEnabled(m_shown != nullptr);
+    if (!m_shown) {
+        m_record->setRecord(nullptr, 0, {});
+        m_chart->setTrack({}, {});
+        m_recordTitle->clear();
+        m_next->clear();
+        return;
+    }
+    const int rule = m_shown->rule;
+    m_record->setRecord(m_scored, rule, m_shown->verdicts);
     m_recordTitle->setText(QStringLiteral("“%1”逐期记录").arg(killRuleName(rule)));
     m_recordTable->scrollToBottom();
-    m_chart->setTrack(std::move(track),
+    m_chart->setTrack(m_shown->track,
                       [record = m_record](int point) { return record->drawNameAt(point); });
     const engine::Group group = engine::killRule(rule).group;
-    const std::uint32_t next = scores.nextKill(rule);
     m_next->setText(QStringLiteral("下一期：在“%1”勾选 %2，选“排除”，留下 %3 注")
-                        .arg(groupName(group), killedItemsText(group, next))
-                        .arg(engine::keptByKilling(group, next).count()));
+                        .arg(groupName(group), killedItemsText(group, m_shown->next))
+                        .arg(engine::keptByKilling(group, m_shown->next).count()));
 }
 
 void KillRuleWindow::showProgress()
@@ -488,8 +544,9 @@ void KillRuleWindow::stopEveryJob()
     endJob();
     for (const std::shared_ptr<Job> &job : m_jobs)
         job->stop = true;
-    for (const std::shared_ptr<Job> &job : m_jobs)
-        job->thread->wait();
+    // The records' workers too, which run for a moment at most.
+    for (QThread *worker : findChildren<QThread *>(Qt::FindDirectChildrenOnly))
+        worker->wait();
 }
 
 void KillRuleWindow::stopSimulation()
@@ -501,12 +558,20 @@ void KillRuleWindow::stopSimulation()
     m_stop->setEnabled(false);
 }
 
-// Closing stops the work: a window out of sight keeps no core busy. Opened again, it starts
-// afresh on the draws as they stand then.
+// Closing stops the work: a window out of sight keeps no core busy. The simulation stops within
+// a stretch of draws and is waited for; a long memo's records, which cannot be cut short, are
+// left to finish on their own, and their worker then stops before it simulates. Opened again,
+// the window starts afresh on the draws as they stand then.
 void KillRuleWindow::closeEvent(QCloseEvent *event)
 {
     const bool working = m_job != nullptr;
-    stopEveryJob();
+    endJob();
+    for (const std::shared_ptr<Job> &job : m_jobs)
+        job->stop = true;
+    for (const std::shared_ptr<Job> &job : m_jobs) {
+        if (job->simulating)
+            job->thread->wait();
+    }
     if (working) {
         Job stopped;
         showLuck(stopped);
@@ -524,10 +589,9 @@ int KillRuleWindow::selectedRule() const
 
 void KillRuleWindow::applySelectedRule()
 {
-    const int rule = selectedRule();
-    if (rule < 0)
+    if (!m_shown || m_shown->rule != selectedRule())
         return;
-    emit ruleChosen(engine::killRule(rule).group, m_scored->scores.nextKill(rule));
+    emit ruleChosen(engine::killRule(m_shown->rule).group, m_shown->next);
 }
 
 void KillRuleWindow::copyRules()

@@ -20,6 +20,7 @@ class QPushButton;
 class QStackedWidget;
 class QTableView;
 class QTimer;
+struct RuleRecord;
 struct ScoredDraws;
 
 /// The kill rules (杀号规律) scored on the draws pasted on the check page, in a window of its
@@ -73,6 +74,7 @@ private:
                   engine::DrawOrder order);
     void showScores(std::shared_ptr<const ScoredDraws> scored);
     void showRule(int rule);
+    void showRecord(std::shared_ptr<const RuleRecord> record);
     void showProgress();
     void showLuck(const Job &job);
     void endJob();
@@ -80,6 +82,8 @@ private:
     int selectedRule() const;
 
     std::shared_ptr<const ScoredDraws> m_scored;
+    int m_selected = -1;                       ///< the rule last selected
+    std::shared_ptr<const RuleRecord> m_shown; ///< its record, once worked out
     /// The work under way for the draws shown; a job dropped by a refresh may still be
     /// finishing beside it, stopped, its figures going nowhere.
     std::shared_ptr<Job> m_job;
