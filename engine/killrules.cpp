@@ -43,6 +43,9 @@ struct KillTables
     ItemPair pairOf[groupCount][100];
     int keptKillingItem[groupCount][maxGroupItems];
     int keptKillingItemsOf[groupCount][100];
+    // 注数 × (100 − 注数), 10000 × p(1 − p), of the same kill sets.
+    int spreadKillingItem[groupCount][maxGroupItems];
+    int spreadKillingItemsOf[groupCount][100];
 };
 
 const KillTables &killTables()
@@ -57,12 +60,17 @@ const KillTables &killTables()
                 const int low = std::countr_zero(built.itemsOf[g][n]);
                 const int high = std::bit_width(built.itemsOf[g][n]) - 1;
                 built.pairOf[g][n] = {low, high};
-                built.keptKillingItemsOf[g][n] =
+                const int kept =
                     static_cast<int>(keptByKilling(group, built.itemsOf[g][n]).count());
+                built.keptKillingItemsOf[g][n] = kept;
+                built.spreadKillingItemsOf[g][n] = kept * (100 - kept);
             }
-            for (int item = 0; item < groupItemCount(group); ++item)
-                built.keptKillingItem[g][item] =
+            for (int item = 0; item < groupItemCount(group); ++item) {
+                const int kept =
                     static_cast<int>(keptByKilling(group, std::uint32_t{1} << item).count());
+                built.keptKillingItem[g][item] = kept;
+                built.spreadKillingItem[g][item] = kept * (100 - kept);
+            }
         }
         return built;
     }();
@@ -105,13 +113,24 @@ struct KeptSums
     long long spread = 0;
 };
 
-KeptSums keptSums(const DrawsByKept &byKept)
+KeptSums keptSums(const KillCounts &counts, int rule)
 {
+    const KillRule which = killRule(rule);
+    const int g = static_cast<int>(which.group);
+    const KillTables &tables = killTables();
     KeptSums sums;
-    for (int kept = 0; kept <= 100; ++kept) {
-        const long long draws = byKept[static_cast<std::size_t>(kept)];
-        sums.kept += draws * kept;
-        sums.spread += draws * kept * (100 - kept);
+    if (which.kind == KillKind::Previous) {
+        for (int n = 0; n < 100; ++n) {
+            sums.kept += static_cast<long long>(counts.before[n]) * tables.keptKillingItemsOf[g][n];
+            sums.spread +=
+                static_cast<long long>(counts.before[n]) * tables.spreadKillingItemsOf[g][n];
+        }
+    } else {
+        const int *killed = counts.itemKilled[rule];
+        for (int item = 0; item < maxGroupItems; ++item) {
+            sums.kept += static_cast<long long>(killed[item]) * tables.keptKillingItem[g][item];
+            sums.spread += static_cast<long long>(killed[item]) * tables.spreadKillingItem[g][item];
+        }
     }
     return sums;
 }
@@ -129,7 +148,7 @@ double killZ(int hits, const KeptSums &sums)
 
 double killZ(const KillCounts &counts, int rule)
 {
-    return killZ(counts.hits[rule], keptSums(drawsByKept(counts, rule)));
+    return killZ(counts.hits[rule], keptSums(counts, rule));
 }
 
 // The rule with the highest z, the first among equals.
@@ -439,8 +458,7 @@ KillScores scoreKillRules(const DrawList &draws, DrawOrder order)
     scores.m_records.resize(killRuleCount);
     for (int rule = 0; rule < killRuleCount; ++rule) {
         KillRecord &record = scores.m_records[static_cast<std::size_t>(rule)];
-        const DrawsByKept byKept = drawsByKept(*counts, rule);
-        const KeptSums sums = keptSums(byKept);
+        const KeptSums sums = keptSums(*counts, rule);
         record.rule = killRule(rule);
         record.scored = scored;
         record.hits = counts->hits[rule];
@@ -451,7 +469,7 @@ KillScores scoreKillRules(const DrawList &draws, DrawOrder order)
         record.expectedHits = double(sums.kept) / 100;
         record.variance = double(sums.spread) / 10000;
         record.z = killZ(record.hits, sums);
-        record.chance = chanceOfAtLeast(byKept, record.hits);
+        record.chance = chanceOfAtLeast(drawsByKept(*counts, rule), record.hits);
     }
     scores.m_best = scored > 0 ? bestRule(*counts) : -1;
     return scores;
