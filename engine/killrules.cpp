@@ -28,11 +28,24 @@ constexpr int drawsBetweenStopChecks = 1024;
 // The facts the rules read on every draw, as plain tables: the items each number falls in, and
 // the 注数 left by killing one item or the items of one number (the only kill sets the rules
 // name), so the hot loop never counts a number set.
+// The items a number falls in as two indices, the same one twice when it falls in one, so that
+// a draw moves the counts without a loop.
+struct ItemPair
+{
+    int first = 0;
+    int second = 0;
+    bool two() const { return first != second; }
+};
+
 struct KillTables
 {
     std::uint32_t itemsOf[groupCount][100];
+    ItemPair pairOf[groupCount][100];
     int keptKillingItem[groupCount][maxGroupItems];
     int keptKillingItemsOf[groupCount][100];
+    // 注数 × (100 − 注数), 10000 × p(1 − p), of the same kill sets.
+    int spreadKillingItem[groupCount][maxGroupItems];
+    int spreadKillingItemsOf[groupCount][100];
 };
 
 const KillTables &killTables()
@@ -44,12 +57,20 @@ const KillTables &killTables()
             const std::array<std::uint32_t, 100> &items = itemsOfEveryNumber(group);
             for (int n = 0; n < 100; ++n) {
                 built.itemsOf[g][n] = items[static_cast<std::size_t>(n)];
-                built.keptKillingItemsOf[g][n] =
+                const int low = std::countr_zero(built.itemsOf[g][n]);
+                const int high = std::bit_width(built.itemsOf[g][n]) - 1;
+                built.pairOf[g][n] = {low, high};
+                const int kept =
                     static_cast<int>(keptByKilling(group, built.itemsOf[g][n]).count());
+                built.keptKillingItemsOf[g][n] = kept;
+                built.spreadKillingItemsOf[g][n] = kept * (100 - kept);
             }
-            for (int item = 0; item < groupItemCount(group); ++item)
-                built.keptKillingItem[g][item] =
+            for (int item = 0; item < groupItemCount(group); ++item) {
+                const int kept =
                     static_cast<int>(keptByKilling(group, std::uint32_t{1} << item).count());
+                built.keptKillingItem[g][item] = kept;
+                built.spreadKillingItem[g][item] = kept * (100 - kept);
+            }
         }
         return built;
     }();
@@ -92,13 +113,24 @@ struct KeptSums
     long long spread = 0;
 };
 
-KeptSums keptSums(const DrawsByKept &byKept)
+KeptSums keptSums(const KillCounts &counts, int rule)
 {
+    const KillRule which = killRule(rule);
+    const int g = static_cast<int>(which.group);
+    const KillTables &tables = killTables();
     KeptSums sums;
-    for (int kept = 0; kept <= 100; ++kept) {
-        const long long draws = byKept[static_cast<std::size_t>(kept)];
-        sums.kept += draws * kept;
-        sums.spread += draws * kept * (100 - kept);
+    if (which.kind == KillKind::Previous) {
+        for (int n = 0; n < 100; ++n) {
+            sums.kept += static_cast<long long>(counts.before[n]) * tables.keptKillingItemsOf[g][n];
+            sums.spread +=
+                static_cast<long long>(counts.before[n]) * tables.spreadKillingItemsOf[g][n];
+        }
+    } else {
+        const int *killed = counts.itemKilled[rule];
+        for (int item = 0; item < maxGroupItems; ++item) {
+            sums.kept += static_cast<long long>(killed[item]) * tables.keptKillingItem[g][item];
+            sums.spread += static_cast<long long>(killed[item]) * tables.spreadKillingItem[g][item];
+        }
     }
     return sums;
 }
@@ -116,7 +148,7 @@ double killZ(int hits, const KeptSums &sums)
 
 double killZ(const KillCounts &counts, int rule)
 {
-    return killZ(counts.hits[rule], keptSums(drawsByKept(counts, rule)));
+    return killZ(counts.hits[rule], keptSums(counts, rule));
 }
 
 // The rule with the highest z, the first among equals.
@@ -134,41 +166,51 @@ int bestRule(const KillCounts &counts)
     return best;
 }
 
-// The hottest item of a window of the last draws: how many of them fell in each item, and the
-// item with the most (the first in the group among equals). A draw moves the counts of one or
-// two items, so the hottest is found again by a scan only when it loses a draw.
+// The hottest item of a window of the last draws, the first in the group among equals: each
+// item's count of the window's draws, and for every count the items that have it, so that a
+// draw moves one or two items up or down and the hottest is the lowest item of the highest
+// count, never a scan.
 class HotWindow
 {
 public:
-    int hottest() const { return m_hottest; }
+    explicit HotWindow(int itemCount = 0) { m_withCount[0] = (std::uint32_t{1} << itemCount) - 1; }
 
-    void step(std::uint32_t entering, std::uint32_t leaving, int itemCount)
+    int hottest() const { return std::countr_zero(m_withCount[m_most]); }
+
+    void step(ItemPair entering, const ItemPair *leaving)
     {
-        for (std::uint32_t bits = leaving; bits; bits &= bits - 1)
-            --m_count[std::countr_zero(bits)];
-        for (std::uint32_t bits = entering; bits; bits &= bits - 1)
-            ++m_count[std::countr_zero(bits)];
-        if ((leaving >> m_hottest) & 1) {
-            int best = 0;
-            int most = m_count[0];
-            for (int i = 1; i < itemCount; ++i) {
-                best = m_count[i] > most ? i : best;
-                most = std::max(most, m_count[i]);
-            }
-            m_hottest = best;
-            return;
+        if (leaving) {
+            lose(leaving->first);
+            if (leaving->two())
+                lose(leaving->second);
         }
-        for (std::uint32_t bits = entering; bits; bits &= bits - 1) {
-            const int i = std::countr_zero(bits);
-            if (m_count[i] > m_count[m_hottest] ||
-                (m_count[i] == m_count[m_hottest] && i < m_hottest))
-                m_hottest = i;
-        }
+        gain(entering.first);
+        if (entering.two())
+            gain(entering.second);
     }
 
 private:
+    void gain(int item)
+    {
+        const std::uint32_t bit = std::uint32_t{1} << item;
+        const int count = m_count[item]++;
+        m_withCount[count] ^= bit;
+        m_withCount[count + 1] ^= bit;
+        m_most = std::max(m_most, count + 1);
+    }
+    // The highest count falls by one at most, to the count the item now has.
+    void lose(int item)
+    {
+        const std::uint32_t bit = std::uint32_t{1} << item;
+        const int count = m_count[item]--;
+        m_withCount[count] ^= bit;
+        m_withCount[count - 1] ^= bit;
+        m_most -= m_withCount[m_most] == 0;
+    }
+
     int m_count[maxGroupItems] = {};
-    int m_hottest = 0;
+    std::uint32_t m_withCount[longWindow + 1] = {};
+    int m_most = 0;
 };
 
 // One group's counts over the draws taken in so far, which name the kill sets of its four
@@ -182,6 +224,8 @@ public:
         : m_group(static_cast<int>(group))
         , m_itemCount(groupItemCount(group))
         , m_tables(&killTables())
+        , m_short(m_itemCount)
+        , m_long(m_itemCount)
     {
         std::fill(std::begin(m_lastSeen), std::end(m_lastSeen), -1);
     }
@@ -189,13 +233,14 @@ public:
     // Takes in the draw at `time`: numbers[0] to numbers[time] are the draws so far.
     void takeIn(const int *numbers, int time)
     {
-        const std::uint32_t *itemsOf = m_tables->itemsOf[m_group];
-        const std::uint32_t landed = itemsOf[numbers[time]];
+        const ItemPair *pairOf = m_tables->pairOf[m_group];
+        const ItemPair landed = pairOf[numbers[time]];
         m_previousNumber = numbers[time];
-        for (std::uint32_t bits = landed; bits; bits &= bits - 1)
-            m_lastSeen[std::countr_zero(bits)] = time;
-        // The coldest stays the coldest unless it is the one that came.
-        if ((landed >> m_coldest) & 1) {
+        m_lastSeen[landed.first] = time;
+        m_lastSeen[landed.second] = time;
+        // The coldest stays the coldest unless it is the one that came: then the item last
+        // seen the longest ago, the first in the group among equals.
+        if (landed.first == m_coldest || landed.second == m_coldest) {
             int coldest = 0;
             int oldest = m_lastSeen[0];
             for (int i = 1; i < m_itemCount; ++i) {
@@ -204,10 +249,8 @@ public:
             }
             m_coldest = coldest;
         }
-        m_short.step(landed, time >= shortWindow ? itemsOf[numbers[time - shortWindow]] : 0,
-                     m_itemCount);
-        m_long.step(landed, time >= longWindow ? itemsOf[numbers[time - longWindow]] : 0,
-                    m_itemCount);
+        m_short.step(landed, time >= shortWindow ? &pairOf[numbers[time - shortWindow]] : nullptr);
+        m_long.step(landed, time >= longWindow ? &pairOf[numbers[time - longWindow]] : nullptr);
     }
 
     // The item a one-item rule kills.
@@ -261,10 +304,10 @@ private:
     int m_itemCount;
     const KillTables *m_tables;
     int m_previousNumber = 0;
-    int m_lastSeen[maxGroupItems];
-    int m_coldest = 0;
     HotWindow m_short;
     HotWindow m_long;
+    int m_lastSeen[maxGroupItems];
+    int m_coldest = 0;
 };
 
 // Scores every rule on every draw but the oldest in one pass, each from the draws before it.
@@ -415,8 +458,7 @@ KillScores scoreKillRules(const DrawList &draws, DrawOrder order)
     scores.m_records.resize(killRuleCount);
     for (int rule = 0; rule < killRuleCount; ++rule) {
         KillRecord &record = scores.m_records[static_cast<std::size_t>(rule)];
-        const DrawsByKept byKept = drawsByKept(*counts, rule);
-        const KeptSums sums = keptSums(byKept);
+        const KeptSums sums = keptSums(*counts, rule);
         record.rule = killRule(rule);
         record.scored = scored;
         record.hits = counts->hits[rule];
@@ -427,7 +469,7 @@ KillScores scoreKillRules(const DrawList &draws, DrawOrder order)
         record.expectedHits = double(sums.kept) / 100;
         record.variance = double(sums.spread) / 10000;
         record.z = killZ(record.hits, sums);
-        record.chance = chanceOfAtLeast(byKept, record.hits);
+        record.chance = chanceOfAtLeast(drawsByKept(*counts, rule), record.hits);
     }
     scores.m_best = scored > 0 ? bestRule(*counts) : -1;
     return scores;
