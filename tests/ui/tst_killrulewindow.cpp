@@ -7,6 +7,7 @@
 #include "engine/killrules.h"
 #include "engine/killtrack.h"
 #include "engine/resulttext.h"
+#include "killrulefigures.h"
 #include "ui/app/startup.h"
 #include "ui/controls/checkgroup.h"
 #include "ui/controls/radiogroup.h"
@@ -36,7 +37,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -92,14 +92,6 @@ engine::KillScores engineScores(const QString &memo,
                                   order);
 }
 
-// A rule's name as the table shows it: the group as the count line names it, and the kind.
-QString ruleName(int rule)
-{
-    static const char *const kinds[] = {"杀上期", "杀最冷", "杀最热10", "杀最热30"};
-    return QString::fromUtf8(tables::conditionNames[static_cast<std::size_t>(rule / 4)]) + u' ' +
-           QString::fromUtf8(kinds[rule % 4]);
-}
-
 // A rule's figures as the table shows them, column by column after its name.
 QStringList figureTexts(const engine::KillRecord &record)
 {
@@ -110,30 +102,6 @@ QStringList figureTexts(const engine::KillRecord &record)
             QString::number(record.expectedHits, 'f', 1),
             QString::number(record.z, 'f', 2),
             probabilityText(record.chance)};
-}
-
-// A column's figure of a rule, as the table sorts by it.
-double figure(const engine::KillScores &scores, int rule, int column)
-{
-    const engine::KillRecord &record = scores.record(rule);
-    switch (column) {
-    case 0:
-        return rule;
-    case 1:
-        return record.scored;
-    case 2:
-        return record.hits;
-    case 3:
-        return record.hitRate;
-    case 4:
-        return record.averageKept;
-    case 5:
-        return record.expectedHits;
-    case 6:
-        return record.z;
-    default:
-        return record.chance.exponent10 + std::log10(std::max(record.chance.mantissa, 1e-300));
-    }
 }
 
 std::unique_ptr<KillRuleWindow> killRules(const QString &memo,
@@ -171,12 +139,8 @@ QList<int> rulesShown(QWidget *window)
 {
     QList<int> rules;
     QTableView *table = rulesTable(window);
-    for (int row = 0; row < table->model()->rowCount(); ++row) {
-        int rule = 0;
-        while (rule < engine::killRuleCount && ruleName(rule) != cell(table, row, 0))
-            ++rule;
-        rules << rule;
-    }
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        rules << killRuleNamed(cell(table, row, 0));
     return rules;
 }
 
@@ -380,7 +344,7 @@ void TestKillRuleWindow::tableHoldsTheEngineFigures()
     QCOMPARE(table->currentIndex().row(), 0);
     QVERIFY(table->selectionModel()->isRowSelected(0, {}));
     QCOMPARE(labelText(window.get(), "lblKillRecord"),
-             QStringLiteral("“%1”逐期记录").arg(ruleName(scores.best())));
+             QStringLiteral("“%1”逐期记录").arg(killRuleTitle(scores.best())));
 }
 
 void TestKillRuleWindow::sortingByEachColumn_data()
@@ -409,14 +373,14 @@ void TestKillRuleWindow::sortingByEachColumn()
         QList<int> expected(engine::killRuleCount);
         std::iota(expected.begin(), expected.end(), 0);
         std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
-            const double x = figure(scores, a, column);
-            const double y = figure(scores, b, column);
+            const double x = killRuleFigure(scores, a, column);
+            const double y = killRuleFigure(scores, b, column);
             return order == Qt::AscendingOrder ? x < y : x > y;
         });
         QCOMPARE(rulesShown(window.get()), expected);
         QCOMPARE(rulesShown(window.get()).at(table->currentIndex().row()), 17);
         QCOMPARE(labelText(window.get(), "lblKillRecord"),
-                 QStringLiteral("“%1”逐期记录").arg(ruleName(17)));
+                 QStringLiteral("“%1”逐期记录").arg(killRuleTitle(17)));
     }
 }
 
@@ -457,8 +421,8 @@ void TestKillRuleWindow::luckOfTheBest()
              QStringLiteral("z 最高的规律是“%1”：%2 期中 %3 期，随机平均中 %4 期，z = %5。单看这一"
                             "条，随机至少中这么多期的概率是 %6；可它是从 52 条里挑出的最好一条，"
                             "算上挑选，这个概率的上限是它的 52 倍：%7（最大为 1）。")
-                 .arg(ruleName(best), QString::number(record.scored), QString::number(record.hits),
-                      QString::number(record.expectedHits, 'f', 1),
+                 .arg(killRuleTitle(best), QString::number(record.scored),
+                      QString::number(record.hits), QString::number(record.expectedHits, 'f', 1),
                       QString::number(record.z, 'f', 2), probabilityText(record.chance),
                       probabilityText(engine::chanceOfBestOf(record.chance, 52))));
 
@@ -480,7 +444,7 @@ void TestKillRuleWindow::luckOfTheBest()
                 .arg(figure) +
             sentence.arg(figure));
     if (beyondLuck)
-        QCOMPARE(ruleName(best), QStringLiteral("定位胆 十位 杀上期"));
+        QCOMPARE(killRuleTitle(best), QStringLiteral("定位胆 十位 杀上期"));
 }
 
 void TestKillRuleWindow::fewerThanTwoDraws_data()
@@ -543,7 +507,7 @@ void TestKillRuleWindow::ruleRecordAndChart()
     const auto window = killRules(threeDraws);
     selectRule(window.get(), rule);
     QCOMPARE(labelText(window.get(), "lblKillRecord"),
-             QStringLiteral("“%1”逐期记录").arg(ruleName(rule)));
+             QStringLiteral("“%1”逐期记录").arg(killRuleTitle(rule)));
     QCOMPARE(tableLines(recordTable(window.get())), record.join(u'\n'));
     QCOMPARE(labelText(window.get(), "lblKillNext"), next);
 
@@ -573,7 +537,7 @@ void TestKillRuleWindow::ruleRecordAndChart()
     const int other = rulesShown(window.get()).at(table->currentIndex().row());
     QVERIFY(other != rule);
     QCOMPARE(labelText(window.get(), "lblKillRecord"),
-             QStringLiteral("“%1”逐期记录").arg(ruleName(other)));
+             QStringLiteral("“%1”逐期记录").arg(killRuleTitle(other)));
 }
 
 void TestKillRuleWindow::copying_data()

@@ -9,7 +9,11 @@
 // conditions it reads, clear the rest, and copy again as the scheme it came from.
 // "走势图" on the check tab opens the chart of its draws, held against the engine's reading of
 // them (a row per draw, the newest last with exactly its items marked), then a group is chosen,
-// cells clicked and copied, and the window closed with Escape.
+// cells clicked and copied, and the window closed with Escape. "杀号规律" opens the kill rules
+// of the same draws, held against the engine's records in the order the table is sorted, then a
+// header is pressed, a rule selected (its record held against its hits), a table or the chart
+// copied, and "用于下期" pressed: the rule's kill set for the next draw on its group alone, the
+// question answered at random when the group was in use, and the run held against the engine.
 //   VARNOK_MONKEY_SEED        the seed (printed at the start of every run)
 //   VARNOK_MONKEY_EVENTS      how many events
 //   VARNOK_MONKEY_LONG_PASTE  the longest run of digits a paste may carry, in characters
@@ -18,13 +22,16 @@
 #include "engine/conditionbreakdown.h"
 #include "engine/filterrun.h"
 #include "engine/groupitems.h"
+#include "engine/killrules.h"
 #include "engine/resulttext.h"
 #include "engine/schemecheck.h"
 #include "engine/trend.h"
+#include "killrulefigures.h"
 #include "ui/app/startup.h"
 #include "ui/controls/checkgroup.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/history/checkreport.h"
+#include "ui/history/killrulewindow.h"
 #include "ui/history/trendmodel.h"
 #include "ui/history/trendwindow.h"
 #include "ui/text/codepage.h"
@@ -39,6 +46,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -587,6 +595,12 @@ private:
     void useCheckTab();
     void useTrendWindow();
     void checkChart(const TrendWindow *trend, const QString &when);
+    void useKillRuleWindow();
+    engine::KillScores killScores() const;
+    void activateKillRules(KillRuleWindow *kill);
+    void checkKillRules(const KillRuleWindow *kill, const QString &when);
+    void copyKillRules(KillRuleWindow *kill, const engine::KillScores &scores);
+    void applyKillRule(KillRuleWindow *kill, const engine::KillScores &scores);
     void pasteScheme();
     void chooseTolerance();
     void stageScheme();
@@ -700,6 +714,8 @@ private:
     std::optional<CheckPress> m_checkPress;
     QPointer<QPlainTextEdit> m_checkDraws;
     QPointer<QPlainTextEdit> m_checkReport;
+    // How the question before a kill rule replaces a group in use was answered: "是" or not.
+    bool m_killRuleYes = false;
 };
 
 Monkey::Monkey(TFrmTSFilter *window, const Settings &settings)
@@ -1808,6 +1824,7 @@ void Monkey::checkAfterEvent()
 
 bool Monkey::eventFilter(QObject *watched, QEvent *event)
 {
+
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         if (widget->isWindow() && widget->isModal()) {
@@ -1833,6 +1850,26 @@ void Monkey::closeModal(QPointer<QWidget> modal)
         return;
     auto *box = qobject_cast<QMessageBox *>(modal.data());
     QWindow *handle = modal->windowHandle();
+    // The question before a kill rule replaces a group: either button, Return (its default,
+    // "否") or Escape.
+    if (box && handle && box->objectName() == u"msgKillRule") {
+        static const char *const answers[] = {"click 是", "click 否", "Return", "Escape"};
+        const int answer = m_random.below(4);
+        log(QStringLiteral("answer the kill rule's question by %1")
+                .arg(QString::fromUtf8(answers[answer])));
+        m_killRuleYes = answer == 0;
+        if (answer < 2) {
+            QAbstractButton *button = box->button(answer == 0 ? QMessageBox::Yes : QMessageBox::No);
+            click(button, m_random.pointIn(button->rect()));
+        } else {
+            QTest::keyClick(handle, answer == 2 ? Qt::Key_Return : Qt::Key_Escape);
+        }
+        if (modal && modal->isVisible()) {
+            fail(QStringLiteral("杀号规律: the question stayed open"));
+            box->done(QMessageBox::No);
+        }
+        return;
+    }
     const int way = box && handle ? m_random.below(4) : 4;
     static const char *const ways[] = {"Return", "Escape", "Space", "click OK", "code"};
     log(QStringLiteral("close the box by %1").arg(QLatin1String(ways[way])));
@@ -1898,8 +1935,10 @@ void Monkey::useCheckTab()
         log(QStringLiteral("click ") + QString::fromLatin1(name));
         click(w, m_random.pointIn(w->rect()));
     };
-    const int roll = m_random.below(12);
-    if (roll >= 10) {
+    const int roll = m_random.below(14);
+    if (roll >= 12) {
+        useKillRuleWindow();
+    } else if (roll >= 10) {
         useTrendWindow();
     } else if (roll < 4) {
         // Draws as results pages list them, with lines that hold none and hostile pieces.
@@ -2063,6 +2102,227 @@ void Monkey::checkChart(const TrendWindow *trend, const QString &when)
                      .arg(item)
                      .arg(marked ? QString() : QStringLiteral("not")));
     }
+}
+
+// Opens the kill rules of the draws with "杀号规律", holds them against the engine, uses the
+// window a little with the mouse and the keys (a header pressed, a rule selected, a table or
+// the chart copied, "用于下期"), and closes it with Escape.
+void Monkey::useKillRuleWindow()
+{
+    auto *button = m_window->findChild<QPushButton *>(QStringLiteral("btnCheckKillRules"));
+    log(QStringLiteral("click btnCheckKillRules"));
+    click(button, m_random.pointIn(button->rect()));
+    auto *kill = m_window->findChild<KillRuleWindow *>();
+    if (!kill || !kill->isVisible()) {
+        fail(QStringLiteral("杀号规律: the window did not open"));
+        return;
+    }
+    ++m_counts[QStringLiteral("kill rules opened")];
+    checkKillRules(kill, QStringLiteral("opened"));
+    const engine::KillScores scores = killScores();
+    auto *table = kill->findChild<QTableView *>(QStringLiteral("tvKillRules"));
+    for (int action = m_random.below(5); action > 0 && scores.best() >= 0; --action) {
+        switch (m_random.below(4)) {
+        case 0: {
+            QHeaderView *header = table->horizontalHeader();
+            const int column = m_random.below(header->count());
+            log(QStringLiteral("kill rules: press header %1").arg(column));
+            click(header->viewport(),
+                  QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                         header->height() / 2));
+            ++m_counts[QStringLiteral("kill rules sorted")];
+            checkKillRules(kill, QStringLiteral("sorted by %1").arg(column));
+            break;
+        }
+        case 1: {
+            const int row = m_random.below(engine::killRuleCount);
+            table->scrollTo(table->model()->index(row, 0));
+            log(QStringLiteral("kill rules: select row %1").arg(row));
+            click(table->viewport(),
+                  table->visualRect(table->model()->index(row, m_random.below(8))).center());
+            ++m_counts[QStringLiteral("kill rules selected")];
+            checkKillRules(kill, QStringLiteral("row %1 selected").arg(row));
+            break;
+        }
+        case 2:
+            copyKillRules(kill, scores);
+            break;
+        default:
+            applyKillRule(kill, scores);
+            break;
+        }
+        if (!m_failure.isEmpty())
+            return;
+    }
+    activateKillRules(kill);
+    log(QStringLiteral("kill rules: key Escape"));
+    QTest::keyClick(kill->windowHandle(), Qt::Key_Escape);
+    if (kill->isVisible() || kill->isWorking())
+        fail(QStringLiteral("杀号规律: Escape left the window open or working"));
+}
+
+// A question box or the run's error box took the focus with it; the person comes back to the
+// window before using its keys.
+void Monkey::activateKillRules(KillRuleWindow *kill)
+{
+    if (QApplication::activeWindow() == kill)
+        return;
+    log(QStringLiteral("kill rules: activate the window"));
+    kill->activateWindow();
+    if (!QTest::qWaitForWindowActive(kill))
+        log(QStringLiteral("kill rules: the window did not become active"));
+}
+
+engine::KillScores Monkey::killScores() const
+{
+    const auto *order = m_window->findChild<RadioGroup *>(QStringLiteral("rgCheckOrder"));
+    return engine::scoreKillRules(
+        engine::readDraws(toCodePage(m_checkDraws->toPlainText(), engine::TextBox::Memo)),
+        order->selectedIndex() == 1 ? engine::DrawOrder::NewestLast
+                                    : engine::DrawOrder::NewestFirst);
+}
+
+// The table against the engine: every rule's hits and z, in the order its header's indicator
+// says, equal figures in rule order; the selected rule's record a row per scored draw with its
+// hits; or the sentence of too few draws.
+void Monkey::checkKillRules(const KillRuleWindow *kill, const QString &when)
+{
+    const engine::KillScores scores = killScores();
+    const auto *table = kill->findChild<QTableView *>(QStringLiteral("tvKillRules"));
+    const QAbstractItemModel *model = table->model();
+    if (scores.best() < 0) {
+        if (model->rowCount() != 0 || table->isVisible())
+            fail(QStringLiteral("杀号规律 %1: a table of %2 draws")
+                     .arg(when)
+                     .arg(scores.drawCount()));
+        return;
+    }
+    if (model->rowCount() != engine::killRuleCount) {
+        fail(QStringLiteral("杀号规律 %1: %2 rows").arg(when).arg(model->rowCount()));
+        return;
+    }
+    const QHeaderView *header = table->horizontalHeader();
+    const int column = header->sortIndicatorSection();
+    const bool ascending = header->sortIndicatorOrder() == Qt::AscendingOrder;
+    int previous = -1;
+    for (int row = 0; row < engine::killRuleCount; ++row) {
+        const int rule = killRuleNamed(model->index(row, 0).data().toString());
+        if (rule < 0) {
+            fail(QStringLiteral("杀号规律 %1: row %2 names no rule").arg(when).arg(row));
+            return;
+        }
+        const engine::KillRecord &record = scores.record(rule);
+        if (model->index(row, 2).data().toString() != QString::number(record.hits) ||
+            model->index(row, 6).data().toString() != QString::number(record.z, 'f', 2))
+            fail(QStringLiteral("杀号规律 %1: %2 shows other figures than the engine's")
+                     .arg(when, killRuleTitle(rule)));
+        if (previous >= 0) {
+            const double before = killRuleFigure(scores, previous, column);
+            const double now = killRuleFigure(scores, rule, column);
+            if ((ascending ? now < before : now > before) || (now == before && rule < previous))
+                fail(QStringLiteral("杀号规律 %1: %2 after %3 out of order by column %4")
+                         .arg(when, killRuleTitle(rule), killRuleTitle(previous))
+                         .arg(column));
+        }
+        previous = rule;
+    }
+    const QModelIndex current = table->currentIndex();
+    if (!current.isValid())
+        return;
+    const int selected = killRuleNamed(model->index(current.row(), 0).data().toString());
+    const auto *record = kill->findChild<QTableView *>(QStringLiteral("tvKillRecord"))->model();
+    int hits = 0;
+    for (int row = 0; row < record->rowCount(); ++row)
+        hits += record->index(row, 4).data().toString() == u"中" ? 1 : 0;
+    if (record->rowCount() != scores.record(selected).scored ||
+        hits != scores.record(selected).hits)
+        fail(QStringLiteral("杀号规律 %1: the record of %2 shows %3 draws, %4 hits")
+                 .arg(when, killRuleTitle(selected))
+                 .arg(record->rowCount())
+                 .arg(hits));
+}
+
+// A table or the chart copied, by its button or Ctrl+C: a line a row after the headers.
+void Monkey::copyKillRules(KillRuleWindow *kill, const engine::KillScores &scores)
+{
+    static const char *const what[][2] = {{"tvKillRules", "btnKillRulesCopy"},
+                                          {"tvKillRecord", "btnKillRecordCopy"},
+                                          {"chKillRule", "btnKillChartCopy"}};
+    const int which = m_random.below(3);
+    auto *target = kill->findChild<QWidget *>(QString::fromLatin1(what[which][0]));
+    const bool byKey = m_random.chance(50);
+    log(QStringLiteral("kill rules: copy %1 by %2")
+            .arg(QString::fromLatin1(what[which][0]),
+                 byKey ? QStringLiteral("Ctrl+C") : QStringLiteral("its button")));
+    QApplication::clipboard()->clear();
+    if (byKey) {
+        activateKillRules(kill);
+        target->setFocus();
+        QTest::keyClick(kill->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    } else {
+        auto *copy = kill->findChild<QPushButton *>(QString::fromLatin1(what[which][1]));
+        click(copy, m_random.pointIn(copy->rect()));
+    }
+    ++m_counts[QStringLiteral("kill rules copied")];
+    const QString copied = QApplication::clipboard()->text();
+    const auto *table = qobject_cast<QTableView *>(target);
+    const bool whole = which != 1 || table->selectionModel()->selectedIndexes().isEmpty();
+    const qsizetype rows = which == 0 ? engine::killRuleCount
+                           : whole    ? scores.record(0).scored
+                                      : -1;
+    if (!copied.endsWith(u'\n') || (rows >= 0 && copied.count(u'\n') != rows + 1))
+        fail(QStringLiteral("杀号规律: copied %1").arg(shown(copied)));
+}
+
+// "用于下期": the selected rule's kill set for the next draw, as the engine names it from all the
+// draws, ticked alone in its group on "排除", asked first when the group is in use, and the run
+// held against the engine; "否" changes nothing.
+void Monkey::applyKillRule(KillRuleWindow *kill, const engine::KillScores &scores)
+{
+    const auto *table = kill->findChild<QTableView *>(QStringLiteral("tvKillRules"));
+    const int rule =
+        killRuleNamed(table->model()->index(table->currentIndex().row(), 0).data().toString());
+    const engine::Group group = engine::killRule(rule).group;
+    const ConditionGroup &row = conditionGroups[static_cast<int>(group)];
+    const QString checkGroup = QString::fromUtf8(row.checkGroup);
+    const QString keepSwitch = QString::fromUtf8(row.keepSwitch);
+    const Snapshot before = snapshot();
+    const bool inUse =
+        before.switches.value(keepSwitch) == 1 || before.groups.value(checkGroup).contains(true);
+    engine::FilterInputs inputs = filterInputs();
+    m_boxes.clear();
+    m_killRuleYes = false;
+    auto *apply = kill->findChild<QPushButton *>(QStringLiteral("btnKillApply"));
+    log(QStringLiteral("kill rules: click 用于下期 on %1").arg(killRuleTitle(rule)));
+    click(apply, m_random.pointIn(apply->rect()));
+    ++m_counts[QStringLiteral("kill rules applied")];
+    const QString question = QStringLiteral("%1|%2|%3")
+                                 .arg(messageBoxTitle)
+                                 .arg(static_cast<int>(QMessageBox::Question))
+                                 .arg(tables::killRuleReplaceQuestion(group));
+    if (inUse != m_boxes.contains(question))
+        fail(
+            QStringLiteral("用于下期 on %1: %2 in use, the question %3")
+                .arg(checkGroup, inUse ? QStringLiteral("") : QStringLiteral("not"),
+                     m_boxes.contains(question) ? QStringLiteral("asked") : QStringLiteral("not")));
+    m_boxes.removeAll(question);
+    if (inUse && !m_killRuleYes) {
+        ++m_counts[QStringLiteral("kill rules not put on a group in use")];
+        compare(before, QStringLiteral("用于下期 answered no"));
+        return;
+    }
+    const std::uint32_t items = scores.nextKill(rule);
+    Snapshot expected = before;
+    QList<bool> states(before.groups.value(checkGroup).size(), false);
+    engine::GroupInput &input = inputs.group(group);
+    for (qsizetype item = 0; item < states.size(); ++item) {
+        states[item] = (items >> item) & 1U;
+        input.checked[static_cast<std::size_t>(item)] = states[item];
+    }
+    expected.groups[checkGroup] = states;
+    expected.switches[keepSwitch] = 1;
+    input.mode = engine::Switch::Exclude;
+    checkFilterRun(expected, inputs);
 }
 
 void Monkey::checkPressed(QPushButton *button)
