@@ -4,6 +4,7 @@
 // memo, what the conversion and the reading cost on their own, the longest time the window
 // went without answering meanwhile, and how long a key typed into it afterwards takes.
 // Usage: varnok_check_bench [MEGABYTES]
+#include "benchchecks.h"
 #include "engine/schemecheck.h"
 #include "pasteddraws.h"
 #include "ui/controls/itemgroup.h"
@@ -23,22 +24,10 @@
 namespace {
 
 const ShownWindow *theWindow = nullptr;
-bool allHold = true;
 
 template <typename T> T *control(const char *name)
 {
     return theWindow->control<T>(name);
-}
-
-double msSince(const QElapsedTimer &clock)
-{
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
-}
-
-void check(bool ok, const char *what)
-{
-    std::printf("  %-58s %s\n", what, ok ? "yes" : "NO");
-    allHold = allHold && ok;
 }
 
 // The scheme: tens digits 0-6 kept, the sum tail 9 excluded, the previous draw in its entry.

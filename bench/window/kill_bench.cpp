@@ -8,6 +8,7 @@
 // window end the work.
 // Usage: varnok_kill_bench [DRAWS [MEGABYTES]]   (default 1000 and 10; 0 MB leaves the long
 // memo out)
+#include "benchchecks.h"
 #include "engine/killrules.h"
 #include "engine/killtrack.h"
 #include "pasteddraws.h"
@@ -31,19 +32,6 @@
 #include <thread>
 
 namespace {
-
-bool allHold = true;
-
-double msSince(const QElapsedTimer &clock)
-{
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
-}
-
-void check(bool ok, const char *what)
-{
-    std::printf("  %-62s %s\n", what, ok ? "yes" : "NO");
-    allHold = allHold && ok;
-}
 
 // The processor time the window's thread has had, in milliseconds: on a busy machine a turn of
 // the event loop can last long while the thread waits for a core, doing nothing of its own.
@@ -175,9 +163,10 @@ void longMemo(const ShownWindow &window, qsizetype megabytes)
     KillRuleWindow *kill = pressKillRules(window, &handler);
     const auto *rules = kill->findChild<QTableView *>(QStringLiteral("tvKillRules"))->model();
     Stall stall = waitWhile([rules] { return rules->rowCount() == 0; }, 600'000);
-    std::printf("  click to the table of rules: %.0f ms (the click handler %.0f ms, working %.0f ms "
-                "of it; %s)\n",
-                msSince(clock), handler.wall, handler.working, qPrintable(stallText(stall)));
+    std::printf(
+        "  click to the table of rules: %.0f ms (the click handler %.0f ms, working %.0f ms "
+        "of it; %s)\n",
+        msSince(clock), handler.wall, handler.working, qPrintable(stallText(stall)));
     check(rules->rowCount() == engine::killRuleCount, "the table shows the 52 rules");
     check(stall.working < 50, "the window's thread works under 50 ms a turn meanwhile");
 

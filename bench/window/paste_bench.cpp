@@ -3,6 +3,7 @@
 // into junk memo B and "缩水"; then one unbroken line of a million digits into base A. Prints
 // how long the paste, the click and the paint after it take, checks that every number is kept,
 // and that the window answers typing afterwards.
+#include "benchchecks.h"
 #include "engine/text.h"
 #include "shownwindow.h"
 #include "ui/controls/itemgroup.h"
@@ -24,7 +25,6 @@
 namespace {
 
 const ShownWindow *theWindow = nullptr;
-bool allKept = true;
 
 template <typename T> T *control(const char *name)
 {
@@ -45,17 +45,6 @@ QString pastedNumbers(qsizetype bytes, int below, char separator)
         text += ++onLine % 10 == 0 ? QChar(u'\n') : QChar::fromLatin1(separator);
     }
     return text;
-}
-
-double msSince(const QElapsedTimer &clock)
-{
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
-}
-
-void check(bool ok, const char *what)
-{
-    std::printf("  %-58s %s\n", what, ok ? "yes" : "NO");
-    allKept = allKept && ok;
 }
 
 // Pastes `text` into the memo through the clipboard and Ctrl+V, as a person would.
@@ -183,6 +172,6 @@ int main(int argc, char *argv[])
     pasteIntoBase(megabytes << 20);
     pasteOneLine(1'000'000);
     std::printf("total %.1f s; %s\n", msSince(total) / 1000,
-                allKept ? "all checks hold" : "A CHECK FAILED");
-    return allKept ? 0 : 1;
+                allHold ? "all checks hold" : "A CHECK FAILED");
+    return allHold ? 0 : 1;
 }

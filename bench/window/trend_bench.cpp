@@ -6,6 +6,7 @@
 // draw to the oldest takes to paint. The open and its first paint must stay under 100 ms for
 // 10,000 draws.
 // Usage: varnok_trend_bench [DRAWS]   (default 10000; 100000 shows the long history scrolling)
+#include "benchchecks.h"
 #include "engine/schemecheck.h"
 #include "engine/trend.h"
 #include "pasteddraws.h"
@@ -27,19 +28,6 @@
 #include <cstdio>
 
 namespace {
-
-bool allHold = true;
-
-double msSince(const QElapsedTimer &clock)
-{
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
-}
-
-void check(bool ok, const char *what)
-{
-    std::printf("  %-58s %s\n", what, ok ? "yes" : "NO");
-    allHold = allHold && ok;
-}
 
 // Counts the paints of the table's viewport.
 class PaintCounter : public QObject

@@ -7,6 +7,7 @@
 #include "engine/killrules.h"
 #include "engine/killtrack.h"
 #include "engine/resulttext.h"
+#include "historywindows.h"
 #include "killrulefigures.h"
 #include "ui/app/startup.h"
 #include "ui/controls/checkgroup.h"
@@ -44,17 +45,6 @@
 Q_DECLARE_METATYPE(engine::DrawOrder)
 
 namespace {
-
-template <typename T> T *control(QWidget *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-// Three draws as a results page lists them, newest on top: 35, then 00, then 45.
-const QString threeDraws = QStringLiteral("第3期 12345\n第2期 00000\n9 8 7 3 5\n");
 
 // `count` draws of random digits, newest first, the same on every run.
 QString randomDraws(int count, unsigned seed)
@@ -107,11 +97,7 @@ QStringList figureTexts(const engine::KillRecord &record)
 std::unique_ptr<KillRuleWindow> killRules(const QString &memo,
                                           engine::DrawOrder order = engine::DrawOrder::NewestFirst)
 {
-    auto window = std::make_unique<KillRuleWindow>();
-    window->showDraws(memo, order);
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qFatal("window not exposed");
-    return window;
+    return openedOn<KillRuleWindow>(memo, order);
 }
 
 QTableView *rulesTable(QWidget *window)
@@ -243,14 +229,9 @@ private slots:
 // raises.
 void TestKillRuleWindow::checkTabButtonOpensTheWindow()
 {
-    std::unique_ptr<TFrmTSFilter> main = startUp();
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-    auto *tabs = control<QTabWidget>(main.get(), "pcFilter");
-    const int page = tabs->indexOf(control<QWidget>(main.get(), "tsCheck"));
+    std::unique_ptr<TFrmTSFilter> main = shownMainWindow();
     QVERIFY(!main->findChild<QPushButton *>(QStringLiteral("btnCheckKillRules")));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
-    QCOMPARE(tabs->currentIndex(), page);
+    QVERIFY(bringCheckTabToFront(main.get()));
     // Nothing of the window is made before its first press.
     QVERIFY(main->findChildren<KillRuleWindow *>().isEmpty());
 
@@ -622,9 +603,7 @@ void TestKillRuleWindow::applyingToTheNextDraw()
     QFETCH(bool, excluding);
     QFETCH(QString, answer);
     QFETCH(bool, applied);
-    std::unique_ptr<TFrmTSFilter> main = startUp();
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    std::unique_ptr<TFrmTSFilter> main = shownMainWindow();
     auto *decade = control<CheckGroup>(main.get(), "cgDecade");
     auto *decadeSwitch = control<RadioGroup>(main.get(), "rgDecade");
     auto *entries = control<CheckGroup>(main.get(), "cgEntries");
@@ -634,9 +613,7 @@ void TestKillRuleWindow::applyingToTheNextDraw()
         QTest::mouseClick(decade, Qt::LeftButton, {}, decade->itemRect(item).center());
     if (excluding)
         QTest::mouseClick(decadeSwitch, Qt::LeftButton, {}, decadeSwitch->itemRect(1).center());
-    auto *tabs = control<QTabWidget>(main.get(), "pcFilter");
-    const int page = tabs->indexOf(control<QWidget>(main.get(), "tsCheck"));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
+    QVERIFY(bringCheckTabToFront(main.get()));
     control<QPlainTextEdit>(main.get(), "edtCheckDraws")->setPlainText(threeDraws);
     QTest::mouseClick(control<QPushButton>(main.get(), "btnCheckKillRules"), Qt::LeftButton);
     auto *kill = main->findChild<KillRuleWindow *>();

@@ -593,6 +593,7 @@ private:
     void retype();
     void actInPopup(QWidget *popup);
     void useCheckTab();
+    template <typename Window> Window *openFromCheckTab(const char *button);
     void useTrendWindow();
     void checkChart(const TrendWindow *trend, const QString &when);
     void useKillRuleWindow();
@@ -1990,18 +1991,28 @@ void Monkey::useCheckTab()
     }
 }
 
+// Presses a button of the check tab that opens a window of its own; returns the window, or
+// null when it did not open.
+template <typename Window> Window *Monkey::openFromCheckTab(const char *button)
+{
+    auto *pressed = m_window->findChild<QPushButton *>(QString::fromLatin1(button));
+    log(QStringLiteral("click ") + QString::fromLatin1(button));
+    click(pressed, m_random.pointIn(pressed->rect()));
+    auto *opened = m_window->findChild<Window *>();
+    if (!opened || !opened->isVisible()) {
+        fail(QStringLiteral("%1: its window did not open").arg(pressed->text()));
+        return nullptr;
+    }
+    return opened;
+}
+
 // Opens the chart of the draws with "走势图", holds it against the engine, uses it a little with
 // the mouse and the keys (a group chosen, cells clicked, copied), and closes it with Escape.
 void Monkey::useTrendWindow()
 {
-    auto *button = m_window->findChild<QPushButton *>(QStringLiteral("btnCheckTrend"));
-    log(QStringLiteral("click btnCheckTrend"));
-    click(button, m_random.pointIn(button->rect()));
-    auto *trend = m_window->findChild<TrendWindow *>();
-    if (!trend || !trend->isVisible()) {
-        fail(QStringLiteral("走势图: the chart window did not open"));
+    auto *trend = openFromCheckTab<TrendWindow>("btnCheckTrend");
+    if (!trend)
         return;
-    }
     ++m_counts[QStringLiteral("charts opened")];
     checkChart(trend, QStringLiteral("opened"));
     auto *table = trend->findChild<QTableView *>(QStringLiteral("tvTrend"));
@@ -2109,14 +2120,9 @@ void Monkey::checkChart(const TrendWindow *trend, const QString &when)
 // the chart copied, "用于下期"), and closes it with Escape.
 void Monkey::useKillRuleWindow()
 {
-    auto *button = m_window->findChild<QPushButton *>(QStringLiteral("btnCheckKillRules"));
-    log(QStringLiteral("click btnCheckKillRules"));
-    click(button, m_random.pointIn(button->rect()));
-    auto *kill = m_window->findChild<KillRuleWindow *>();
-    if (!kill || !kill->isVisible()) {
-        fail(QStringLiteral("杀号规律: the window did not open"));
+    auto *kill = openFromCheckTab<KillRuleWindow>("btnCheckKillRules");
+    if (!kill)
         return;
-    }
     ++m_counts[QStringLiteral("kill rules opened")];
     checkKillRules(kill, QStringLiteral("opened"));
     const engine::KillScores scores = killScores();

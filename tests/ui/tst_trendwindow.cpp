@@ -2,6 +2,7 @@
 // The trend chart window as a person uses it: draws pasted on the check page charted group by
 // group, read off the screen, copied, walked with the keyboard and read by a screen reader.
 #include "engine/filterrun.h"
+#include "historywindows.h"
 #include "ui/app/startup.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/history/trendmodel.h"
@@ -29,25 +30,10 @@
 
 namespace {
 
-template <typename T> T *control(QWidget *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-// Three draws as a results page lists them, newest on top: 35, then 00, then 45.
-const QString threeDraws = QStringLiteral("第3期 12345\n第2期 00000\n9 8 7 3 5\n");
-
 std::unique_ptr<TrendWindow> chart(const QString &memo,
                                    engine::DrawOrder order = engine::DrawOrder::NewestFirst)
 {
-    auto window = std::make_unique<TrendWindow>();
-    window->showDraws(memo, order);
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qFatal("window not exposed");
-    return window;
+    return openedOn<TrendWindow>(memo, order);
 }
 
 QTableView *table(QWidget *window)
@@ -563,13 +549,8 @@ void TestTrendWindow::fitsSmallScreen()
 // draws in the order the switch gives, in one window that a second press redraws and raises.
 void TestTrendWindow::checkTabButtonOpensTheChart()
 {
-    std::unique_ptr<TFrmTSFilter> main = startUp();
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-    auto *tabs = control<QTabWidget>(main.get(), "pcFilter");
-    const int page = tabs->indexOf(control<QWidget>(main.get(), "tsCheck"));
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
-    QCOMPARE(tabs->currentIndex(), page);
+    std::unique_ptr<TFrmTSFilter> main = shownMainWindow();
+    QVERIFY(bringCheckTabToFront(main.get()));
     QVERIFY(main->findChildren<TrendWindow *>().isEmpty());
 
     auto *memo = control<QPlainTextEdit>(main.get(), "edtCheckDraws");

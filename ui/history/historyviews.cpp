@@ -11,14 +11,20 @@
 #include <algorithm>
 #include <vector>
 
-void setUpHistoryTable(QTableView *table)
+QTableView *addHistoryTable(QWidget *parent, const QString &name, const QString &accessibleName,
+                            QAbstractItemModel *model)
 {
+    auto *table = new QTableView(parent);
+    table->setObjectName(name);
+    table->setAccessibleName(accessibleName);
+    table->setModel(model);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setWordWrap(false);
     table->setTextElideMode(Qt::ElideRight);
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    return table;
 }
 
 QString cellsText(const QAbstractItemModel &model, const QModelIndexList &cells)

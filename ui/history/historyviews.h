@@ -13,10 +13,11 @@ class QWidget;
 // What the windows of the history features (走势图, 杀号规律) share: their tables' look, copying
 // cells as tab-separated text, the copy button and the keys Ctrl+C and Escape.
 
-/// Sets a table up as the history windows show one: read-only, one line a row, rows of one
-/// fixed height (a hundred thousand draws scroll at once only when no row has to be measured)
-/// and no row numbers.
-void setUpHistoryTable(QTableView *table);
+/// Returns a table of `model` as the history windows show one: read-only, one line a row, rows
+/// of one fixed height (a hundred thousand draws scroll at once only when no row has to be
+/// measured) and no row numbers.
+QTableView *addHistoryTable(QWidget *parent, const QString &name, const QString &accessibleName,
+                            QAbstractItemModel *model);
 
 /// Returns the cells as tab-separated lines for a spreadsheet, the column headers first: the
 /// rectangle the cells span, the cells outside them left empty; every cell when none.

@@ -214,11 +214,8 @@ QWidget *KillRuleWindow::createRecords()
     m_copyRules = addCopyButton(rulesPane, QStringLiteral("btnKillRulesCopy"),
                                 QStringLiteral("把整张规律表以制表符分隔复制，可粘贴到电子表格"));
     m_rules = new KillRuleModel(this);
-    m_rulesTable = new QTableView(rulesPane);
-    m_rulesTable->setObjectName(QStringLiteral("tvKillRules"));
-    m_rulesTable->setAccessibleName(QStringLiteral("杀号规律"));
-    m_rulesTable->setModel(m_rules);
-    setUpHistoryTable(m_rulesTable);
+    m_rulesTable = addHistoryTable(rulesPane, QStringLiteral("tvKillRules"),
+                                   QStringLiteral("杀号规律"), m_rules);
     m_rulesTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_rulesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_rulesTable->setSortingEnabled(true);
@@ -241,11 +238,8 @@ QWidget *KillRuleWindow::createRecords()
         QStringLiteral(
             "把选中的格子（没有选中时是整张逐期记录）以制表符分隔复制，可粘贴到电子表格"));
     m_record = new KillRecordModel(this);
-    m_recordTable = new QTableView(recordPane);
-    m_recordTable->setObjectName(QStringLiteral("tvKillRecord"));
-    m_recordTable->setAccessibleName(QStringLiteral("逐期记录"));
-    m_recordTable->setModel(m_record);
-    setUpHistoryTable(m_recordTable);
+    m_recordTable = addHistoryTable(recordPane, QStringLiteral("tvKillRecord"),
+                                    QStringLiteral("逐期记录"), m_record);
     m_recordTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     const int recordWidth =
         fitColumns(m_recordTable,

@@ -72,12 +72,8 @@ void TrendWindow::createUi()
     top->addWidget(m_copy);
 
     m_model = new TrendModel(this);
-    m_table = new QTableView(this);
-    m_table->setObjectName(QStringLiteral("tvTrend"));
-    m_table->setAccessibleName(QStringLiteral("走势图"));
-    m_table->setModel(m_model);
+    m_table = addHistoryTable(this, QStringLiteral("tvTrend"), QStringLiteral("走势图"), m_model);
     m_table->setItemDelegate(new TrendDelegate(m_table));
-    setUpHistoryTable(m_table);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->horizontalHeader()->setDefaultSectionSize(itemWidth);
