@@ -363,6 +363,11 @@ void TestKillRuleWindow::sortingByEachColumn()
         QCOMPARE(labelText(window.get(), "lblKillRecord"),
                  QStringLiteral("“%1”逐期记录").arg(killRuleTitle(17)));
     }
+    // Pressed again, the window keeps the player's order and selects the best rule.
+    const QList<int> sorted = rulesShown(window.get());
+    window->showDraws(memo, engine::DrawOrder::NewestFirst);
+    QCOMPARE(rulesShown(window.get()), sorted);
+    QCOMPARE(rulesShown(window.get()).at(table->currentIndex().row()), scores.best());
 }
 
 void TestKillRuleWindow::luckOfTheBest_data()

@@ -365,7 +365,7 @@ void KillRuleWindow::startJob(std::shared_ptr<const ScoredDraws> scored, const Q
         if (job == m_job) {
             m_job.reset();
             m_progressTimer->stop();
-            showLuck(*job);
+            showLuck(job->luck);
         }
         job->thread->deleteLater();
     });
@@ -414,15 +414,15 @@ void KillRuleWindow::showScores(std::shared_ptr<const ScoredDraws> scored)
     m_simulating.start();
     showProgress();
 
-    // The first row is selected, the best rule until the player sorts otherwise, and the
-    // keyboard starts on it.
-    const QModelIndex first = m_rules->index(0, KillRuleModel::NameColumn);
-    const bool moved = m_rulesTable->currentIndex() != first;
-    m_rulesTable->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect |
-                                                               QItemSelectionModel::Rows);
+    // The best rule is selected, at the top unless the player sorted otherwise, and the keyboard
+    // starts on it.
+    const QModelIndex chosen = m_rules->index(m_rules->rowOf(best), KillRuleModel::NameColumn);
+    const bool moved = m_rulesTable->currentIndex() != chosen;
+    m_rulesTable->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect |
+                                                                QItemSelectionModel::Rows);
     if (!moved)
-        showRule(m_rules->ruleAt(0));
-    m_rulesTable->scrollToTop();
+        showRule(best);
+    m_rulesTable->scrollTo(chosen);
     m_rulesTable->setFocus();
 }
 
@@ -492,19 +492,18 @@ void KillRuleWindow::showProgress()
 
 // Says what the luck figure means in a sentence a player reads at once, or that it was not
 // worked out; never a figure from part of the histories.
-void KillRuleWindow::showLuck(const Job &job)
+void KillRuleWindow::showLuck(const std::optional<engine::KillLuck> &luck)
 {
     m_progress->setVisible(false);
     m_stop->setVisible(false);
     if (!m_scored || m_scored->scores.best() < 0)
         return;
-    if (!job.luck) {
+    if (!luck) {
         m_luck->setText(QStringLiteral("挑选的运气：模拟已停止，未算出。再按“验证”页的“杀号规律”"
                                        "可重新计算。"));
         return;
     }
-    const engine::KillLuck &luck = *job.luck;
-    const double value = luck.value();
+    const double value = luck->value();
     const QString figure = QString::number(value, 'f', 3);
     const engine::KillRecord &record = m_scored->scores.record(m_scored->scores.best());
     const QString meaning =
@@ -515,10 +514,10 @@ void KillRuleWindow::showLuck(const Job &job)
                              "这样的战绩光靠挑选就常能得到，不说明它比随便杀号更准。");
     m_luck->setText(QStringLiteral("挑选的运气：%1 段同样多期的纯随机开奖中，有 %2 段的 52 条里"
                                    "最好一条 z 也有 %3 或更高，(1 + %2) / %4 = %5。")
-                        .arg(luck.histories)
-                        .arg(luck.atLeastAsHigh)
+                        .arg(luck->histories)
+                        .arg(luck->atLeastAsHigh)
                         .arg(QString::number(record.z, 'f', 2))
-                        .arg(luck.histories + 1)
+                        .arg(luck->histories + 1)
                         .arg(figure) +
                     u'\n' + meaning.arg(figure));
 }
@@ -566,10 +565,8 @@ void KillRuleWindow::closeEvent(QCloseEvent *event)
         if (job->simulating)
             job->thread->wait();
     }
-    if (working) {
-        Job stopped;
-        showLuck(stopped);
-    }
+    if (working)
+        showLuck(std::nullopt);
     QWidget::closeEvent(event);
 }
 

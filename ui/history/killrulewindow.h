@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class KillRecordModel;
@@ -76,7 +77,7 @@ private:
     void showRule(int rule);
     void showRecord(std::shared_ptr<const RuleRecord> record);
     void showProgress();
-    void showLuck(const Job &job);
+    void showLuck(const std::optional<engine::KillLuck> &luck);
     void endJob();
     void stopEveryJob();
     int selectedRule() const;
