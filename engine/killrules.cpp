@@ -7,10 +7,13 @@
 #include "engine/groupitems.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -25,9 +28,6 @@ constexpr int longWindow = 30;
 // millisecond of work.
 constexpr int drawsBetweenStopChecks = 1024;
 
-// The facts the rules read on every draw, as plain tables: the items each number falls in, and
-// the 注数 left by killing one item or the items of one number (the only kill sets the rules
-// name), so the hot loop never counts a number set.
 // The items a number falls in as two indices, the same one twice when it falls in one, so that
 // a draw moves the counts without a loop.
 struct ItemPair
@@ -37,6 +37,9 @@ struct ItemPair
     bool two() const { return first != second; }
 };
 
+// The facts the rules read on every draw, as plain tables: the items each number falls in, and
+// the 注数 left by killing one item or the items of one number (the only kill sets the rules
+// name), so the hot loop never counts a number set.
 struct KillTables
 {
     std::uint32_t itemsOf[groupCount][100];
@@ -135,9 +138,10 @@ KeptSums keptSums(const KillCounts &counts, int rule)
     return sums;
 }
 
-// z = (hits − Σp) / √Σp(1 − p) with p = 注数/100 is (100·hits − Σ注数) / √Σ注数(100 − 注数): one
-// rounding of a whole number, one square root and one division, each exact to the last place,
-// so the observed history and the simulated ones give the very same figure on every platform.
+// z = (hits − Σp) / √Σp(1 − p) with p = 注数/100 is (100·hits − Σ注数) / √Σ注数(100 − 注数):
+// whole numbers a double holds exactly, one square root and one division, each correctly
+// rounded, so the observed history and the simulated ones give the very same figure on every
+// platform, whatever the order of the work.
 double killZ(int hits, const KeptSums &sums)
 {
     if (sums.spread == 0)
@@ -173,7 +177,7 @@ int bestRule(const KillCounts &counts)
 class HotWindow
 {
 public:
-    explicit HotWindow(int itemCount = 0) { m_withCount[0] = (std::uint32_t{1} << itemCount) - 1; }
+    explicit HotWindow(int itemCount) { m_withCount[0] = (std::uint32_t{1} << itemCount) - 1; }
 
     int hottest() const { return std::countr_zero(m_withCount[m_most]); }
 
@@ -349,13 +353,15 @@ class HistoryGenerator
 public:
     HistoryGenerator(std::uint64_t seed, int index)
     {
-        std::uint64_t state = seed ^ splitMix64Of(static_cast<std::uint64_t>(index));
+        std::uint64_t indexState = static_cast<std::uint64_t>(index);
+        std::uint64_t state = seed ^ splitMix64(indexState);
         for (std::uint64_t &word : m_state)
             word = splitMix64(state);
     }
 
-    // A number 0-99, each equally likely: the high half of a 32-bit value times 100, the few
-    // values that would favour some numbers drawn again (Lemire's method), whole numbers only.
+    // A number 0-99, each equally likely, in whole numbers only (Lemire's method): the high
+    // half of 100 × a 32-bit value, the 96 of its low halves that would favour some numbers
+    // drawn again.
     int number()
     {
         std::uint64_t product = (next() >> 32) * 100;
@@ -368,8 +374,6 @@ public:
     }
 
 private:
-    static std::uint64_t splitMix64Of(std::uint64_t value) { return splitMix64(value); }
-
     std::uint64_t next()
     {
         const std::uint64_t result = std::rotl(m_state[1] * 5, 7) * 9;
@@ -509,32 +513,34 @@ std::optional<KillLuck> simulateKillLuck(int draws, double bestZ, const KillLuck
     std::mutex mutex;
     std::condition_variable finishedOne;
     int finished = 0;
+    std::exception_ptr failure;
 
     // Each thread takes the next history not yet taken; which thread draws a history changes
     // nothing, as history i is drawn from (seed, i) alone.
     auto work = [&] {
-        std::vector<int> numbers(static_cast<std::size_t>(std::max(0, draws)));
-        auto counts = std::make_unique<KillCounts>();
-        int high = 0;
-        for (;;) {
-            const int index = next.fetch_add(1, std::memory_order_relaxed);
-            if (index >= histories || stopped.load(std::memory_order_relaxed))
-                break;
-            if (stopRequested()) {
-                stopped = true;
-                break;
+        try {
+            std::vector<int> numbers(static_cast<std::size_t>(std::max(0, draws)));
+            auto counts = std::make_unique<KillCounts>();
+            int high = 0;
+            for (;;) {
+                const int index = next.fetch_add(1, std::memory_order_relaxed);
+                if (index >= histories || stopped.load(std::memory_order_relaxed))
+                    break;
+                fillRandomHistory(numbers, options.seed, index);
+                *counts = KillCounts{};
+                if (stopRequested() || !scoreRules(numbers, *counts, stop)) {
+                    stopped = true;
+                    break;
+                }
+                high += killZ(*counts, bestRule(*counts)) >= bestZ;
+                done.fetch_add(1, std::memory_order_relaxed);
             }
-            fillRandomHistory(numbers, options.seed, index);
-            *counts = KillCounts{};
-            if (!scoreRules(numbers, *counts, stop)) {
-                stopped = true;
-                break;
-            }
-            if (killZ(*counts, bestRule(*counts)) >= bestZ)
-                ++high;
-            done.fetch_add(1, std::memory_order_relaxed);
+            atLeastAsHigh.fetch_add(high);
+        } catch (...) {
+            stopped = true;
+            const std::lock_guard lock(mutex);
+            failure = std::current_exception();
         }
-        atLeastAsHigh.fetch_add(high);
         {
             const std::lock_guard lock(mutex);
             ++finished;
@@ -542,15 +548,22 @@ std::optional<KillLuck> simulateKillLuck(int draws, double bestZ, const KillLuck
         finishedOne.notify_one();
     };
 
+    // No thread outlives the call: on the way out by an exception the others are told to stop
+    // and are waited for.
     std::vector<std::thread> pool;
-    pool.reserve(static_cast<std::size_t>(threads));
-    for (int i = 0; i < threads; ++i)
-        pool.emplace_back(work);
+    auto joinAll = [&] {
+        for (std::thread &thread : pool)
+            if (thread.joinable())
+                thread.join();
+    };
+    try {
+        pool.reserve(static_cast<std::size_t>(threads));
+        for (int i = 0; i < threads; ++i)
+            pool.emplace_back(work);
 
-    // The calling thread reports the progress, a hundred times a second at most, until every
-    // thread is through.
-    int reported = -1;
-    {
+        // The calling thread reports the progress, a hundred times a second at most, until
+        // every thread is through.
+        int reported = -1;
         std::unique_lock lock(mutex);
         for (;;) {
             const bool allFinished = finishedOne.wait_for(lock, std::chrono::milliseconds(10),
@@ -565,10 +578,15 @@ std::optional<KillLuck> simulateKillLuck(int draws, double bestZ, const KillLuck
             if (allFinished)
                 break;
         }
+    } catch (...) {
+        stopped = true;
+        joinAll();
+        throw;
     }
-    for (std::thread &thread : pool)
-        thread.join();
+    joinAll();
 
+    if (failure)
+        std::rethrow_exception(failure);
     if (stopped.load() || stopRequested() || done.load() != histories)
         return std::nullopt;
     KillLuck luck;

@@ -46,8 +46,10 @@ constexpr KillRule killRule(int index)
 }
 
 /// Returns the items (bit i: item i) of the rule's group that it kills for the draw after
-/// `before`, the last two digits of the draws so far, oldest first (at least one). Ties go to
-/// the item that comes first in the group; an item never seen is absent since the first draw.
+/// `before`, the last two digits of the draws so far, oldest first (at least one; none gives
+/// 0). Ties go to the item that comes first in the group. 杀最冷 reads an item's absence as
+/// the trend chart shows it on the row of the newest draw: the draws since it last came, all
+/// of them when it never did (so it outranks an item last seen on the oldest).
 std::uint32_t killSet(KillRule rule, std::span<const int> before);
 
 /// Returns the numbers 00-99 that killing `items` of `group` keeps (the group's condition
@@ -143,8 +145,9 @@ std::vector<int> randomKillHistory(int draws, std::uint64_t seed, int index);
 
 /// Simulates `options.histories` histories of `draws` draws, randomKillHistory(draws,
 /// options.seed, i) for i from 0, and counts those whose bestKillZ is at least `bestZ`. The
-/// same options give the same figure however many threads share the work. Returns nothing
-/// when stopped: never a figure from part of the histories.
+/// same options give the same figure however many threads share the work. Blocks until done,
+/// the work spread over `options.threads` threads of its own. Returns nothing when stopped:
+/// never a figure from part of the histories.
 std::optional<KillLuck> simulateKillLuck(int draws, double bestZ, const KillLuckOptions &options);
 
 } // namespace engine

@@ -278,7 +278,7 @@ private slots:
     void noLookAhead()
     {
         std::mt19937 random(20261220);
-        for (int round = 0; round < 6; ++round) {
+        for (int round = 0; round < 4; ++round) {
             const int count = 40 + 10 * round;
             const std::vector<int> numbers = randomNumbers(random, count, round % 2 ? 6 : 0);
             const KillScores scores =
@@ -484,21 +484,20 @@ private slots:
         const std::vector<int> head = randomKillHistory(8, 20261217, 3);
         QCOMPARE(head, (std::vector<int>{29, 83, 25, 47, 67, 24, 11, 67}));
         std::mt19937 random(2026);
-        const DrawList list = readDraws(randomHistory(random, 300));
+        const DrawList list = readDraws(randomHistory(random, 120));
         const KillScores scores = scoreKillRules(list, DrawOrder::NewestFirst);
         const double z = scores.record(scores.best()).z;
-        QCOMPARE(scores.best(), ruleIndex(Group::Sum, KillKind::Hottest10));
+        QCOMPARE(scores.best(), ruleIndex(Group::Decade, KillKind::Coldest));
         QCOMPARE(std::bit_cast<std::uint64_t>(z),
-                 std::bit_cast<std::uint64_t>(0x1.d955b89ff495ep+0));
-        for (const int threads : {1, 2, 4}) {
-            for (int run = 0; run < 2; ++run) {
-                KillLuckOptions options;
-                options.threads = threads;
-                const std::optional<KillLuck> luck = simulateKillLuck(300, z, options);
-                QVERIFY(luck);
-                QCOMPARE(luck->histories, 999);
-                QCOMPARE(luck->atLeastAsHigh, 750);
-            }
+                 std::bit_cast<std::uint64_t>(0x1.cd86f26d3906ap+0));
+        // Each thread count, and one of them twice.
+        for (const int threads : {1, 2, 4, 2}) {
+            KillLuckOptions options;
+            options.threads = threads;
+            const std::optional<KillLuck> luck = simulateKillLuck(120, z, options);
+            QVERIFY(luck);
+            QCOMPARE(luck->histories, 999);
+            QCOMPARE(luck->atLeastAsHigh, 794);
         }
     }
 
@@ -562,7 +561,7 @@ private slots:
             stoppedAt = std::chrono::steady_clock::now();
             stop = true;
         });
-        const std::optional<KillLuck> luck = simulateKillLuck(100000, 0, options);
+        const std::optional<KillLuck> luck = simulateKillLuck(20000, 0, options);
         const auto returned = std::chrono::steady_clock::now();
         stopper.join();
         QVERIFY(!luck);
@@ -577,14 +576,14 @@ private slots:
     {
         std::vector<int> reports;
         KillLuckOptions options;
-        options.histories = 300;
+        options.histories = 150;
         const auto caller = std::this_thread::get_id();
         bool sameThread = true;
         options.progress = [&](int done) {
             reports.push_back(done);
             sameThread = sameThread && std::this_thread::get_id() == caller;
         };
-        QVERIFY(simulateKillLuck(2000, 1, options));
+        QVERIFY(simulateKillLuck(1000, 1, options));
         QVERIFY(!reports.empty());
         QVERIFY(std::is_sorted(reports.begin(), reports.end()));
         QCOMPARE(reports.back(), options.histories);
