@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
 #include <optional>
 
 // One rule's record draw by draw, its chart's running totals and its kill set for the next draw.
@@ -355,8 +356,14 @@ void KillRuleWindow::startJob(std::shared_ptr<const ScoredDraws> scored, const Q
         options.progress = [&done = job->done](int histories) {
             done = histories;
         };
-        job->luck = engine::simulateKillLuck(ready->scores.drawCount(),
-                                             ready->scores.record(best).z, options);
+        // A simulation that cannot go on (its threads out of memory) leaves the luck not worked
+        // out, as a stopped one does.
+        try {
+            job->luck = engine::simulateKillLuck(ready->scores.drawCount(),
+                                                 ready->scores.record(best).z, options);
+        } catch (const std::exception &) {
+            job->luck.reset();
+        }
     });
     thread->setParent(this);
     job->thread = thread;
