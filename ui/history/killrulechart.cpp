@@ -18,6 +18,12 @@ const QColor bandColour(0xdd, 0xe6, 0xf0);
 const QColor bandEdge(0x9a, 0xb0, 0xc8);
 const QColor axisColour(0x80, 0x80, 0x80);
 
+// Where a value stands in the plot area, which shows -range to range.
+double heightOf(double value, double range, const QRectF &area)
+{
+    return area.center().y() - value / range * area.height() / 2;
+}
+
 QString signedText(double value)
 {
     return (value > 0 ? QStringLiteral("+") : QString()) + QString::number(value, 'f', 1);
@@ -35,30 +41,39 @@ KillRuleChart::KillRuleChart(QWidget *parent)
     setToolTip(QStringLiteral("红线是命中期数减期望命中，灰带是纯随机开奖时的 ±2 个标准差"));
 }
 
-void KillRuleChart::setTrack(engine::KillTrack track, DrawNames names)
+void KillRuleChart::setTrack(std::shared_ptr<const engine::KillTrack> track, DrawNames names)
 {
     m_track = std::move(track);
     m_names = std::move(names);
-    if (m_track.excess.empty()) {
+    m_tracedSize = QSize();
+    const engine::KillTrack &shown = this->track();
+    if (shown.excess.empty()) {
         setAccessibleDescription(QString());
     } else {
         setAccessibleDescription(
             QStringLiteral("%1 期；到最后一期命中减期望 %2 期，纯随机开奖的 ±2 个标准差是 ±%3 期")
-                .arg(m_track.excess.size())
-                .arg(signedText(m_track.excess.back()))
-                .arg(QString::number(2 * m_track.spread.back(), 'f', 1)));
+                .arg(shown.excess.size())
+                .arg(signedText(shown.excess.back()))
+                .arg(QString::number(2 * shown.spread.back(), 'f', 1)));
     }
     update();
 }
 
+const engine::KillTrack &KillRuleChart::track() const
+{
+    static const engine::KillTrack none;
+    return m_track ? *m_track : none;
+}
+
 QString KillRuleChart::copiedText() const
 {
+    const engine::KillTrack &shown = track();
     QString text = QStringLiteral("名称\t命中减期望\t−2 个标准差\t+2 个标准差\n");
-    for (std::size_t point = 0; point < m_track.excess.size(); ++point) {
-        const QString band = QString::number(2 * m_track.spread[point], 'f', 2);
+    for (std::size_t point = 0; point < shown.excess.size(); ++point) {
+        const QString band = QString::number(2 * shown.spread[point], 'f', 2);
         text += QStringLiteral("%1\t%2\t-%3\t%3\n")
                     .arg(m_names ? m_names(static_cast<int>(point)) : QString::number(point + 1),
-                         QString::number(m_track.excess[point], 'f', 2), band);
+                         QString::number(shown.excess[point], 'f', 2), band);
     }
     return text;
 }
@@ -80,23 +95,56 @@ QRectF KillRuleChart::plotArea() const
     return QRectF(rect()).adjusted(left, metrics.height() + 6, -10, -(metrics.height() + 6));
 }
 
-// The chart is symmetric about 0 and holds the line and the band whole.
-double KillRuleChart::valueRange() const
-{
-    double range = 1;
-    for (std::size_t point = 0; point < m_track.excess.size(); ++point)
-        range = std::max({range, std::abs(m_track.excess[point]), 2 * m_track.spread[point]});
-    return range * 1.05;
-}
-
 int KillRuleChart::pointAt(double x) const
 {
     const QRectF area = plotArea();
-    const int count = static_cast<int>(m_track.excess.size());
+    const int count = static_cast<int>(track().excess.size());
     if (count == 0 || area.width() <= 0)
         return -1;
     const double share = std::clamp((x - area.left()) / area.width(), 0.0, 1.0);
     return std::min(count - 1, static_cast<int>(std::lround(share * (count - 1))));
+}
+
+// Traces the lines for the chart's size: one column of pixels per step, its points' lowest and
+// highest line, and the band as wide as its last point's, which is the widest so far. The chart
+// is symmetric about 0 and holds the line and the band whole.
+void KillRuleChart::trace()
+{
+    const engine::KillTrack &shown = track();
+    const QRectF area = plotArea();
+    const int count = static_cast<int>(shown.excess.size());
+    m_tracedSize = size();
+    m_upper.clear();
+    m_lower.clear();
+    m_line.clear();
+    m_range = 1;
+    for (int point = 0; point < count; ++point)
+        m_range = std::max({m_range, std::abs(shown.excess[static_cast<std::size_t>(point)]),
+                            2 * shown.spread[static_cast<std::size_t>(point)]});
+    m_range *= 1.05;
+    const auto yOf = [&](double value) {
+        return heightOf(value, m_range, area);
+    };
+    const int columns = std::max(1, std::min(count, static_cast<int>(area.width())));
+    int point = 0;
+    for (int column = 0; column < columns && count > 0; ++column) {
+        const int end = static_cast<int>(static_cast<long long>(count) * (column + 1) / columns);
+        double low = shown.excess[static_cast<std::size_t>(point)];
+        double high = low;
+        for (; point < end; ++point) {
+            low = std::min(low, shown.excess[static_cast<std::size_t>(point)]);
+            high = std::max(high, shown.excess[static_cast<std::size_t>(point)]);
+        }
+        const double band = 2 * shown.spread[static_cast<std::size_t>(end - 1)];
+        const double x =
+            columns == 1 ? area.center().x() : area.left() + area.width() * column / (columns - 1);
+        m_upper << QPointF(x, yOf(band));
+        m_lower << QPointF(x, yOf(-band));
+        m_line << QPointF(x, yOf(low));
+        if (high != low)
+            m_line << QPointF(x, yOf(high))
+                   << QPointF(x, yOf(shown.excess[static_cast<std::size_t>(end - 1)]));
+    }
 }
 
 void KillRuleChart::paintEvent(QPaintEvent *)
@@ -104,59 +152,34 @@ void KillRuleChart::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
     const QRectF area = plotArea();
-    const int count = static_cast<int>(m_track.excess.size());
+    const int count = static_cast<int>(track().excess.size());
     painter.setPen(palette().text().color());
     if (count == 0 || area.width() < 2 || area.height() < 2) {
         painter.drawText(rect(), Qt::AlignCenter,
                          QStringLiteral("选中一条规律，这里画出它的累计命中"));
         return;
     }
-    const double range = valueRange();
+    if (m_tracedSize != size())
+        trace();
+    const double range = m_range;
     const auto yOf = [&](double value) {
-        return area.center().y() - value / range * area.height() / 2;
+        return heightOf(value, range, area);
     };
-    // One column of pixels per step: its points' lowest and highest line, and the band as wide
-    // as its last point's, which is the widest so far.
-    const int columns = std::max(1, std::min(count, static_cast<int>(area.width())));
-    const auto xOf = [&](int column) {
-        return columns == 1 ? area.center().x()
-                            : area.left() + area.width() * column / (columns - 1);
-    };
-    QPolygonF upper;
-    QPolygonF lower;
-    QPolygonF line;
-    int point = 0;
-    for (int column = 0; column < columns; ++column) {
-        const int end = static_cast<int>(static_cast<long long>(count) * (column + 1) / columns);
-        double low = m_track.excess[static_cast<std::size_t>(point)];
-        double high = low;
-        for (; point < end; ++point) {
-            low = std::min(low, m_track.excess[static_cast<std::size_t>(point)]);
-            high = std::max(high, m_track.excess[static_cast<std::size_t>(point)]);
-        }
-        const double band = 2 * m_track.spread[static_cast<std::size_t>(end - 1)];
-        const double x = xOf(column);
-        upper << QPointF(x, yOf(band));
-        lower << QPointF(x, yOf(-band));
-        line << QPointF(x, yOf(low));
-        if (high != low)
-            line << QPointF(x, yOf(high)) << QPointF(x, yOf(m_track.excess[std::size_t(end - 1)]));
-    }
     painter.setRenderHint(QPainter::Antialiasing);
-    QPolygonF band = upper;
-    for (auto at = lower.crbegin(); at != lower.crend(); ++at)
+    QPolygonF band = m_upper;
+    for (auto at = m_lower.crbegin(); at != m_lower.crend(); ++at)
         band << *at;
     painter.setPen(Qt::NoPen);
     painter.setBrush(bandColour);
     painter.drawPolygon(band);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(bandEdge, 1));
-    painter.drawPolyline(upper);
-    painter.drawPolyline(lower);
+    painter.drawPolyline(m_upper);
+    painter.drawPolyline(m_lower);
     painter.setPen(QPen(axisColour, 1, Qt::DashLine));
     painter.drawLine(QPointF(area.left(), yOf(0)), QPointF(area.right(), yOf(0)));
     painter.setPen(QPen(lineColour, 1.5));
-    painter.drawPolyline(line);
+    painter.drawPolyline(m_line);
 
     // The scale: the range up and down, the first and the last scored draw.
     painter.setPen(palette().text().color());
@@ -192,14 +215,15 @@ bool KillRuleChart::event(QEvent *event)
         if (point < 0)
             return QWidget::event(event);
         const auto at = static_cast<std::size_t>(point);
+        const engine::KillTrack &shown = track();
         QToolTip::showText(
             help->globalPos(),
             // One pass over the pattern: a name may hold "%2" itself.
             QStringLiteral("%1（评分的第 %2 期）：命中减期望 %3 期，纯随机开奖的 ±2 个标准差是 "
                            "±%4 期")
                 .arg(m_names ? m_names(point) : QString::number(point + 1),
-                     QString::number(point + 1), signedText(m_track.excess[at]),
-                     QString::number(2 * m_track.spread[at], 'f', 1)),
+                     QString::number(point + 1), signedText(shown.excess[at]),
+                     QString::number(2 * shown.spread[at], 'f', 1)),
             this);
         return true;
     }

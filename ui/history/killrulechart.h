@@ -3,9 +3,11 @@
 
 #include "engine/killtrack.h"
 
+#include <QPolygonF>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 /// One kill rule's record as a chart: over the scored draws, oldest on the left, the running
 /// total of its hits less the hits chance gives, inside the band of two standard deviations
@@ -22,10 +24,11 @@ public:
 
     explicit KillRuleChart(QWidget *parent = nullptr);
 
-    /// Shows a rule's running totals.
-    void setTrack(engine::KillTrack track, DrawNames names);
+    /// Shows a rule's running totals (none when null), shared, not copied: a long history's
+    /// run to megabytes.
+    void setTrack(std::shared_ptr<const engine::KillTrack> track, DrawNames names);
     /// Returns the running totals shown.
-    const engine::KillTrack &track() const { return m_track; }
+    const engine::KillTrack &track() const;
     /// Returns the points as tab-separated lines for a spreadsheet, the column headers first.
     QString copiedText() const;
 
@@ -38,9 +41,15 @@ protected:
 
 private:
     QRectF plotArea() const;
-    double valueRange() const;
     int pointAt(double x) const;
+    void trace();
 
-    engine::KillTrack m_track;
+    std::shared_ptr<const engine::KillTrack> m_track;
     DrawNames m_names;
+    // The lines as last traced, for the size they were traced at: a paint only draws them.
+    QSize m_tracedSize;
+    double m_range = 1; ///< the values shown run from -m_range to m_range
+    QPolygonF m_upper;
+    QPolygonF m_lower;
+    QPolygonF m_line;
 };

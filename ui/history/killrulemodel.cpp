@@ -74,6 +74,16 @@ double chanceKey(const engine::Probability &chance)
 
 } // namespace
 
+RuleRecord ruleRecord(const engine::KillScores &scores, int rule)
+{
+    RuleRecord record;
+    record.rule = rule;
+    record.verdicts = scores.verdicts(rule);
+    record.track = engine::killTrack(record.verdicts);
+    record.next = scores.nextKill(rule);
+    return record;
+}
+
 QString killRuleName(int rule)
 {
     const engine::KillRule which = engine::killRule(rule);
@@ -251,25 +261,26 @@ KillRecordModel::KillRecordModel(QObject *parent)
     : QAbstractTableModel(parent)
 {}
 
-void KillRecordModel::setRecord(std::shared_ptr<const ScoredDraws> scored, int rule,
-                                std::vector<engine::KillVerdict> verdicts)
+void KillRecordModel::setRecord(std::shared_ptr<const ScoredDraws> scored,
+                                std::shared_ptr<const RuleRecord> record)
 {
     beginResetModel();
-    m_scored = std::move(scored);
-    m_group = engine::killRule(std::max(0, rule)).group;
-    m_verdicts = m_scored ? std::move(verdicts) : std::vector<engine::KillVerdict>();
+    m_scored = record ? std::move(scored) : nullptr;
+    m_record = m_scored ? std::move(record) : nullptr;
+    if (m_record)
+        m_group = engine::killRule(m_record->rule).group;
     endResetModel();
 }
 
 QString KillRecordModel::drawNameAt(int row) const
 {
-    const engine::KillVerdict &verdict = m_verdicts[static_cast<std::size_t>(row)];
+    const engine::KillVerdict &verdict = m_record->verdicts[static_cast<std::size_t>(row)];
     return drawName(m_scored->draws.draws[static_cast<std::size_t>(verdict.draw)]);
 }
 
 int KillRecordModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_verdicts.size());
+    return parent.isValid() || !m_record ? 0 : static_cast<int>(m_record->verdicts.size());
 }
 
 int KillRecordModel::columnCount(const QModelIndex &parent) const
@@ -281,7 +292,7 @@ QVariant KillRecordModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    const engine::KillVerdict &verdict = m_verdicts[static_cast<std::size_t>(index.row())];
+    const engine::KillVerdict &verdict = m_record->verdicts[static_cast<std::size_t>(index.row())];
     const int column = index.column();
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
         QString text;

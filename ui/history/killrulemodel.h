@@ -3,10 +3,12 @@
 
 #include "engine/draws.h"
 #include "engine/killrules.h"
+#include "engine/killtrack.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,6 +25,20 @@ struct ScoredDraws
     engine::DrawList draws;
     engine::KillScores scores;
 };
+
+/// One rule's record draw by draw, the running totals its chart draws, and its kill set for the
+/// next draw.
+struct RuleRecord
+{
+    int rule = -1;
+    std::vector<engine::KillVerdict> verdicts;
+    engine::KillTrack track;
+    std::uint32_t next = 0;
+};
+
+/// Returns rule `rule`'s record on the scored draws: a pass over the draws for the record and
+/// one for the next kill set, so a long history's is worked out on a worker.
+RuleRecord ruleRecord(const engine::KillScores &scores, int rule);
 
 /// The 52 kill rules' records, one row each; sorted as the view asks, best z first until it
 /// asks otherwise. Every figure is the engine's; the model only formats them.
@@ -85,11 +101,9 @@ public:
 
     explicit KillRecordModel(QObject *parent = nullptr);
 
-    /// Shows rule `rule`'s verdicts on the draws of `scored`; nothing when `scored` is null.
-    void setRecord(std::shared_ptr<const ScoredDraws> scored, int rule,
-                   std::vector<engine::KillVerdict> verdicts);
-    /// Returns the verdicts shown.
-    const std::vector<engine::KillVerdict> &verdicts() const { return m_verdicts; }
+    /// Shows a rule's record on the draws of `scored`; nothing when either is null.
+    void setRecord(std::shared_ptr<const ScoredDraws> scored,
+                   std::shared_ptr<const RuleRecord> record);
     /// Returns the name of the draw of row `row`.
     QString drawNameAt(int row) const;
 
@@ -101,6 +115,7 @@ public:
 
 private:
     std::shared_ptr<const ScoredDraws> m_scored;
+    /// Shared with the window, not copied: a long history's record runs to megabytes.
+    std::shared_ptr<const RuleRecord> m_record;
     engine::Group m_group = engine::Group::Decade;
-    std::vector<engine::KillVerdict> m_verdicts;
 };

@@ -35,15 +35,6 @@
 #include <exception>
 #include <optional>
 
-// One rule's record draw by draw, its chart's running totals and its kill set for the next draw.
-struct RuleRecord
-{
-    int rule = -1;
-    std::vector<engine::KillVerdict> verdicts;
-    engine::KillTrack track;
-    std::uint32_t next = 0;
-};
-
 namespace {
 
 // Up to this many characters (some 3,000 draws) the memo is read and scored at once, in a few
@@ -57,16 +48,6 @@ constexpr int recordAtOnceLimit = 50'000;
 constexpr int progressMs = 100;
 // A luck figure this low says the record is more than picking the best of 52 gives.
 constexpr double luckThreshold = 0.05;
-
-RuleRecord ruleRecord(const engine::KillScores &scores, int rule)
-{
-    RuleRecord record;
-    record.rule = rule;
-    record.verdicts = scores.verdicts(rule);
-    record.track = engine::killTrack(record.verdicts);
-    record.next = scores.nextKill(rule);
-    return record;
-}
 
 ScoredDraws scoreDraws(const QString &memo, engine::DrawOrder order)
 {
@@ -463,17 +444,17 @@ void KillRuleWindow::showRecord(std::shared_ptr<const RuleRecord> record)
     m_shown = std::move(record);
     m_apply->setEnabled(m_shown != nullptr);
     if (!m_shown) {
-        m_record->setRecord(nullptr, 0, {});
-        m_chart->setTrack({}, {});
+        m_record->setRecord(nullptr, nullptr);
+        m_chart->setTrack(nullptr, {});
         m_recordTitle->clear();
         m_next->clear();
         return;
     }
     const int rule = m_shown->rule;
-    m_record->setRecord(m_scored, rule, m_shown->verdicts);
+    m_record->setRecord(m_scored, m_shown);
     m_recordTitle->setText(QStringLiteral("“%1”逐期记录").arg(killRuleName(rule)));
     m_recordTable->scrollToBottom();
-    m_chart->setTrack(m_shown->track,
+    m_chart->setTrack(std::shared_ptr<const engine::KillTrack>(m_shown, &m_shown->track),
                       [record = m_record](int point) { return record->drawNameAt(point); });
     const engine::Group group = engine::killRule(rule).group;
     m_next->setText(QStringLiteral("下一期：在“%1”勾选 %2，选“排除”，留下 %3 注")
