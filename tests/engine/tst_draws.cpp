@@ -85,6 +85,23 @@ private slots:
         QTest::newRow("a full-width question mark is punctuation")
             << "1？2？3？4？5" << QStringList{"|12345|1"} << 0 << none;
 
+        // The ends of the ranges of marks: the ASCII ones beside the digits and the letters; in
+        // row A1 "·" and "—" are marks, the signs "ˉ" and "々" between them and "±" after "】"
+        // are not.
+        QTest::newRow("at signs") << "1@2@3@4@5" << QStringList{"|12345|1"} << 0 << none;
+        QTest::newRow("ASCII marks next to the digits and capitals")
+            << "1!2/3:4[5" << QStringList{"|12345|1"} << 0 << none;
+        QTest::newRow("ASCII marks next to the small letters and DEL")
+            << "6`7{8~9 0" << QStringList{"|67890|1"} << 0 << none;
+        QTest::newRow("middle dots") << "1·2·3·4·5" << QStringList{"|12345|1"} << 0 << none;
+        QTest::newRow("dashes") << "1—2—3—4—5" << QStringList{"|12345|1"} << 0 << none;
+        QTest::newRow("a macron after the middle dot breaks them")
+            << "1ˉ2ˉ3ˉ4ˉ5" << QStringList{} << 1 << none;
+        QTest::newRow("a repeat sign before the dash breaks them")
+            << "1々2々3々4々5" << QStringList{} << 1 << none;
+        QTest::newRow("a plus-minus after the last bracket breaks them")
+            << "1±2±3±4±5" << QStringList{} << 1 << none;
+
         // More than five singles in a row: five with the same mark between each.
         QTest::newRow("issue digit then the draw: 1、1 2 3 4 5")
             << "1、1 2 3 4 5" << QStringList{"1、|12345|1"} << 0 << none;
