@@ -130,6 +130,7 @@ BinomialTerms binomialTerms(int trials, int kept, int lowest)
     for (int k = mode; k < trials && t > negligibleShare; ++k)
         around += t *= up(k);
     t = 1;
+    // The last step is to no hits; one from no hits would add down(0) = 0.
     for (int k = mode; k > 0 && t > negligibleShare; --k)
         around += t *= down(k);
 

@@ -130,6 +130,33 @@ double relativeError(const Probability &figure, const ExactChance &exact)
                   1);
 }
 
+// Returns a chance as the report shows it far out in the tail, two digits: "2.3e-45" (9.96
+// rounds up into the next power of ten).
+QString shownDigits(long double mantissa, int exponent10)
+{
+    long double rounded = std::round(mantissa * 10) / 10;
+    if (rounded >= 10) {
+        rounded /= 10;
+        ++exponent10;
+    }
+    return QStringLiteral("%1e%2").arg(double(rounded), 0, 'f', 1).arg(exponent10);
+}
+
+// Returns draws by 注数 from blocks of draws with one 注数 each, "kept×draws" ("25x60 16x30"),
+// and each draw's 注数 in `kept` for whole numbers.
+DrawsByKept drawsOf(const QString &blocks, std::vector<int> &kept)
+{
+    DrawsByKept draws{};
+    for (const QString &block : blocks.split(u' ')) {
+        const QStringList parts = block.split(u'x');
+        const int k = parts[0].toInt();
+        const int count = parts[1].toInt();
+        draws[std::size_t(k)] += count;
+        kept.insert(kept.end(), std::size_t(count), k);
+    }
+    return draws;
+}
+
 // Returns "exact" when the chance figure is the one whole numbers give (to 12 digits), "bound"
 // when it is flagged as a bound and lies at or above it, or else both figures.
 QString chanceAgainstWholeNumbersText(const SchemeCheck &check)
@@ -410,6 +437,88 @@ private slots:
         QVERIFY(std::abs(chance.mantissa - std::pow(10.0, log10Chance - std::floor(log10Chance))) <
                 1e-9);
         QCOMPARE(chance.value(), 0.0);
+    }
+
+    // The figure of draws counted by 注数, "kept×draws" blocks, against whole numbers of any
+    // size: no hits asked, more than the draws, near the expected and far out in the tail. Where
+    // the terms left out make it a bound, the bound lies at or above the truth and as close to
+    // it as it is shown, to two digits. The bounds here lie just below a rounding edge of their
+    // second digit, so that one loosened anywhere shows another: by more counts carried into
+    // the terms left out, or by counts carried on that can no longer reach the hits.
+    void chanceOfAtLeast_data()
+    {
+        QTest::addColumn<QString>("blocks");
+        QTest::addColumn<int>("hits");
+        QTest::addColumn<bool>("bound");
+
+        QTest::newRow("no hits asked: a chance of one") << "25x10 3x5" << 0 << false;
+        QTest::newRow("more hits than draws: no chance") << "25x10 3x5" << 16 << false;
+        QTest::newRow("every draw hits") << "25x10 3x5" << 15 << false;
+        QTest::newRow("near the expected hits") << "25x60 16x30 80x12" << 27 << false;
+        QTest::newRow("one block far out, exact") << "25x300" << 160 << false;
+        QTest::newRow("two blocks keeping 1 and 2: a bound, 2.2e-73") << "1x18 2x74" << 56 << true;
+        QTest::newRow("two blocks keeping 1 and 4: a bound, 1.6e-36") << "1x24 4x56" << 38 << true;
+        QTest::newRow("two blocks keeping 1 and 5: a bound, 4.0e-61") << "1x41 5x24" << 45 << true;
+        QTest::newRow("three blocks, 3 to 94 kept: a bound, 1.2e-32")
+            << "3x41 94x17 21x53" << 75 << true;
+        QTest::newRow("three blocks, 1 to 45 kept: a bound, 1.0e-137")
+            << "45x65 23x38 1x78" << 158 << true;
+    }
+    void chanceOfAtLeast()
+    {
+        QFETCH(QString, blocks);
+        QFETCH(int, hits);
+        QFETCH(bool, bound);
+
+        std::vector<int> kept;
+        const Probability figure = engine::chanceOfAtLeast(drawsOf(blocks, kept), hits);
+        const ExactChance exact = bigExactAtLeast(kept, hits);
+        const QString shown = QStringLiteral("%1e%2%3 against %4e%5")
+                                  .arg(figure.mantissa, 0, 'g', 17)
+                                  .arg(figure.exponent10)
+                                  .arg(figure.upperBound ? " (bound)" : "")
+                                  .arg(double(exact.mantissa), 0, 'g', 17)
+                                  .arg(exact.exponent10);
+        QVERIFY2(figure.upperBound == bound, qPrintable(shown));
+        if (exact.mantissa == 0) {
+            QVERIFY2(figure.mantissa == 0, qPrintable(shown));
+            return;
+        }
+        const double error = relativeError(figure, exact);
+        if (bound) {
+            QVERIFY2(error >= -1e-12, qPrintable(shown));
+            QCOMPARE(shownDigits(figure.mantissa, figure.exponent10),
+                     shownDigits(exact.mantissa, exact.exponent10));
+        } else {
+            QVERIFY2(std::abs(error) <= 1e-12, qPrintable(shown));
+        }
+    }
+
+    // Farther out the terms left out outweigh the chance itself, and the figure is the bound
+    // they leave, some 10^-31 and far above the truth: held as it is shown, so that a looser
+    // one shows.
+    void boundFarOutInTheTail_data()
+    {
+        QTest::addColumn<QString>("blocks");
+        QTest::addColumn<int>("hits");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("two blocks, 1 and 94 kept, the truth 1.0e-87")
+            << "1x103 94x92" << 149 << "1.5e-31";
+        QTest::newRow("four blocks, 11 to 81 kept, the truth 3.4e-43")
+            << "11x129 31x54 71x116 81x71" << 275 << "4.1e-32";
+    }
+    void boundFarOutInTheTail()
+    {
+        QFETCH(QString, blocks);
+        QFETCH(int, hits);
+        QFETCH(QString, shown);
+
+        std::vector<int> kept;
+        const Probability figure = engine::chanceOfAtLeast(drawsOf(blocks, kept), hits);
+        QVERIFY(figure.upperBound);
+        QVERIFY(relativeError(figure, bigExactAtLeast(kept, hits)) > 1);
+        QCOMPARE(shownDigits(figure.mantissa, figure.exponent10), shown);
     }
 };
 
