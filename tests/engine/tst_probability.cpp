@@ -157,6 +157,17 @@ DrawsByKept drawsOf(const QString &blocks, std::vector<int> &kept)
     return draws;
 }
 
+// Returns the figure beside the one whole numbers give, to every digit, for a failure to show.
+QString againstWholeNumbers(const Probability &figure, const ExactChance &exact)
+{
+    return QStringLiteral("%1e%2%3 against %4e%5")
+        .arg(figure.mantissa, 0, 'g', 17)
+        .arg(figure.exponent10)
+        .arg(figure.upperBound ? " (bound)" : "")
+        .arg(double(exact.mantissa), 0, 'g', 17)
+        .arg(exact.exponent10);
+}
+
 // Returns "exact" when the chance figure is the one whole numbers give (to 12 digits), "bound"
 // when it is flagged as a bound and lies at or above it, or else both figures.
 QString chanceAgainstWholeNumbersText(const SchemeCheck &check)
@@ -168,12 +179,7 @@ QString chanceAgainstWholeNumbersText(const SchemeCheck &check)
     const ExactChance exact = bigExactAtLeast(kept, check.hits());
     const Probability &figure = check.chanceOfAtLeastAsManyHits();
     const double error = relativeError(figure, exact);
-    const QString shown = QStringLiteral("%1e%2%3 against %4e%5")
-                              .arg(figure.mantissa, 0, 'g', 17)
-                              .arg(figure.exponent10)
-                              .arg(figure.upperBound ? " (bound)" : "")
-                              .arg(double(exact.mantissa), 0, 'g', 17)
-                              .arg(exact.exponent10);
+    const QString shown = againstWholeNumbers(figure, exact);
     if (!(figure.mantissa >= 1 && figure.mantissa < 10))
         return shown;
     if (figure.upperBound)
@@ -444,81 +450,51 @@ private slots:
     // the terms left out make it a bound, the bound lies at or above the truth and as close to
     // it as it is shown, to two digits. The bounds here lie just below a rounding edge of their
     // second digit, so that one loosened anywhere shows another: by more counts carried into
-    // the terms left out, or by counts carried on that can no longer reach the hits.
+    // the terms left out, or by counts carried on that can no longer reach the hits. Farther
+    // out the terms left out outweigh the truth, and the figure is the bound they leave, some
+    // 10^-31 (`farOut`): held as it is shown, so that a looser one shows there too.
     void chanceOfAtLeast_data()
     {
         QTest::addColumn<QString>("blocks");
         QTest::addColumn<int>("hits");
         QTest::addColumn<bool>("bound");
+        QTest::addColumn<QString>("farOut");
 
-        QTest::newRow("no hits asked: a chance of one") << "25x10 3x5" << 0 << false;
-        QTest::newRow("more hits than draws: no chance") << "25x10 3x5" << 16 << false;
-        QTest::newRow("every draw hits") << "25x10 3x5" << 15 << false;
-        QTest::newRow("near the expected hits") << "25x60 16x30 80x12" << 27 << false;
-        QTest::newRow("one block far out, exact") << "25x300" << 160 << false;
-        QTest::newRow("two blocks keeping 1 and 2: a bound, 2.2e-73") << "1x18 2x74" << 56 << true;
-        QTest::newRow("two blocks keeping 1 and 4: a bound, 1.6e-36") << "1x24 4x56" << 38 << true;
-        QTest::newRow("two blocks keeping 1 and 5: a bound, 4.0e-61") << "1x41 5x24" << 45 << true;
-        QTest::newRow("three blocks, 3 to 94 kept: a bound, 1.2e-32")
-            << "3x41 94x17 21x53" << 75 << true;
-        QTest::newRow("three blocks, 1 to 45 kept: a bound, 1.0e-137")
-            << "45x65 23x38 1x78" << 158 << true;
+        QTest::newRow("no hits asked: a chance of one") << "25x10 3x5" << 0 << false << "";
+        QTest::newRow("more hits than draws: no chance") << "25x10 3x5" << 16 << false << "";
+        QTest::newRow("every draw hits") << "25x10 3x5" << 15 << false << "";
+        QTest::newRow("near the expected hits") << "25x60 16x30 80x12" << 27 << false << "";
+        QTest::newRow("one block far out, exact") << "25x300" << 160 << false << "";
+        QTest::newRow("a bound, 1 and 2 kept") << "1x18 2x74" << 56 << true << "";
+        QTest::newRow("a bound, 1 and 4 kept") << "1x24 4x56" << 38 << true << "";
+        QTest::newRow("a bound, 1 and 5 kept") << "1x41 5x24" << 45 << true << "";
+        QTest::newRow("a bound, 3 to 94 kept") << "3x41 94x17 21x53" << 75 << true << "";
+        QTest::newRow("a bound, 1 to 45 kept") << "45x65 23x38 1x78" << 158 << true << "";
+        QTest::newRow("the bound left, the truth 1.0e-87")
+            << "1x103 94x92" << 149 << true << "1.5e-31";
+        QTest::newRow("the bound left, the truth 3.4e-43")
+            << "11x129 31x54 71x116 81x71" << 275 << true << "4.1e-32";
     }
     void chanceOfAtLeast()
     {
         QFETCH(QString, blocks);
         QFETCH(int, hits);
         QFETCH(bool, bound);
+        QFETCH(QString, farOut);
 
         std::vector<int> kept;
         const Probability figure = engine::chanceOfAtLeast(drawsOf(blocks, kept), hits);
         const ExactChance exact = bigExactAtLeast(kept, hits);
-        const QString shown = QStringLiteral("%1e%2%3 against %4e%5")
-                                  .arg(figure.mantissa, 0, 'g', 17)
-                                  .arg(figure.exponent10)
-                                  .arg(figure.upperBound ? " (bound)" : "")
-                                  .arg(double(exact.mantissa), 0, 'g', 17)
-                                  .arg(exact.exponent10);
+        const QString shown = againstWholeNumbers(figure, exact);
         QVERIFY2(figure.upperBound == bound, qPrintable(shown));
         if (exact.mantissa == 0) {
             QVERIFY2(figure.mantissa == 0, qPrintable(shown));
             return;
         }
         const double error = relativeError(figure, exact);
-        if (bound) {
-            QVERIFY2(error >= -1e-12, qPrintable(shown));
-            QCOMPARE(shownDigits(figure.mantissa, figure.exponent10),
-                     shownDigits(exact.mantissa, exact.exponent10));
-        } else {
-            QVERIFY2(std::abs(error) <= 1e-12, qPrintable(shown));
-        }
-    }
-
-    // Farther out the terms left out outweigh the chance itself, and the figure is the bound
-    // they leave, some 10^-31 and far above the truth: held as it is shown, so that a looser
-    // one shows.
-    void boundFarOutInTheTail_data()
-    {
-        QTest::addColumn<QString>("blocks");
-        QTest::addColumn<int>("hits");
-        QTest::addColumn<QString>("shown");
-
-        QTest::newRow("two blocks, 1 and 94 kept, the truth 1.0e-87")
-            << "1x103 94x92" << 149 << "1.5e-31";
-        QTest::newRow("four blocks, 11 to 81 kept, the truth 3.4e-43")
-            << "11x129 31x54 71x116 81x71" << 275 << "4.1e-32";
-    }
-    void boundFarOutInTheTail()
-    {
-        QFETCH(QString, blocks);
-        QFETCH(int, hits);
-        QFETCH(QString, shown);
-
-        std::vector<int> kept;
-        const Probability figure = engine::chanceOfAtLeast(drawsOf(blocks, kept), hits);
-        QVERIFY(figure.upperBound);
-        QVERIFY(relativeError(figure, bigExactAtLeast(kept, hits)) > 1);
-        QCOMPARE(shownDigits(figure.mantissa, figure.exponent10), shown);
+        QVERIFY2(bound ? error >= -1e-12 : std::abs(error) <= 1e-12, qPrintable(shown));
+        QCOMPARE(shownDigits(figure.mantissa, figure.exponent10),
+                 farOut.isEmpty() ? shownDigits(exact.mantissa, exact.exponent10) : farOut);
     }
 };
 
