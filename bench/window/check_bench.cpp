@@ -4,7 +4,7 @@
 // memo, what the conversion and the reading cost on their own, the longest time the window
 // went without answering meanwhile, and how long a key typed into it afterwards takes.
 // Usage: varnok_check_bench [MEGABYTES]
-#include "engine/schemecheck.h"
+#include "engine/draws.h"
 #include "shownwindow.h"
 #include "ui/controls/itemgroup.h"
 #include "ui/text/codepage.h"

@@ -6,7 +6,7 @@
 // draw to the oldest takes to paint. The open and its first paint must stay under 100 ms for
 // 10,000 draws.
 // Usage: varnok_trend_bench [DRAWS]   (default 10000; 100000 shows the long history scrolling)
-#include "engine/schemecheck.h"
+#include "engine/draws.h"
 #include "engine/trend.h"
 #include "shownwindow.h"
 #include "ui/history/trendwindow.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/schemecheck.h"
+#include "engine/draws.h"
 
 #include <QWidget>
 
