@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "checkcases.h"
 #include "engine/filterrun.h"
-#include "engine/groupitems.h"
 #include "engine/schemecheck.h"
 #include "numbertext.h"
 #include "randomhistory.h"
