@@ -24,6 +24,7 @@
 //   probability.h chances far below a double's range, the exact chance of so many hits
 //   schemecheck.h the scheme checked against the draws
 //   trend.h       the trend chart of one check group, its absences and their chances
+//   killrules.h   the kill rules scored without look-ahead, and the luck of picking the best
 // The window fills a FilterInputs from its controls and calls runFilter once: the result
 // carries the survivors, any rewritten sum-difference entry, the conversion error and the
 // breakdown that explains the count.

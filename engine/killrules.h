@@ -46,8 +46,10 @@ constexpr KillRule killRule(int index)
 }
 
 /// Returns the items (bit i: item i) of the rule's group that it kills for the draw after
-/// `before`, the last two digits of the draws so far, oldest first (at least one). Ties go to
-/// the item that comes first in the group; an item never seen is absent since the first draw.
+/// `before`, the last two digits of the draws so far, oldest first (at least one; none gives
+/// 0). Ties go to the item that comes first in the group. 杀最冷 reads an item's absence as
+/// the trend chart shows it on the row of the newest draw: the draws since it last came, all
+/// of them when it never did (so it outranks an item last seen on the oldest).
 std::uint32_t killSet(KillRule rule, std::span<const int> before);
 
 /// Returns the numbers 00-99 that killing `items` of `group` keeps (the group's condition
@@ -108,7 +110,8 @@ private:
 KillScores scoreKillRules(const DrawList &draws, DrawOrder order);
 
 /// Returns the highest z of the 52 rules on the numbers (last two digits, oldest first), in
-/// one pass over them; 0 with fewer than two.
+/// one pass over them; 0 with fewer than two. The very same figure as the best record's z of
+/// scoreKillRules on those draws, to the last bit.
 double bestKillZ(std::span<const int> numbers);
 
 /// The luck of picking the best: how often the best z of the 52 rules is at least as high on
@@ -127,16 +130,24 @@ struct KillLuckOptions
     int histories = 999;
     std::uint64_t seed = 20261217; ///< history i is drawn from a generator seeded by (seed, i)
     int threads = 0;               ///< 0: every core
-    /// Set by another thread to stop early; checked between histories.
+    /// Set by another thread to stop early; checked between histories and every thousand
+    /// draws or so within one, so a long history stops as quickly as a short one.
     const std::atomic<bool> *stop = nullptr;
-    /// Called now and then (from any of the threads, one at a time) with the histories done.
+    /// Called now and then (from the calling thread, a hundred times a second at most) with
+    /// the histories done, rising; with the total last when the simulation runs to its end.
     std::function<void(int done)> progress;
 };
 
-/// Simulates `options.histories` histories of `draws` draws whose last two digits are uniform
-/// on 00-99 and independent, and counts those whose best z is at least `bestZ`. The same
-/// options give the same figure however many threads share the work. Returns nothing when
-/// stopped: never a figure from part of the histories.
+/// Returns history `index` of the luck simulation with `seed`: `draws` last two digits 0-99,
+/// oldest first, each drawn uniformly and independently (xoshiro256** seeded by SplitMix64
+/// from the seed and the index, whole-number arithmetic only, so the same on every platform).
+std::vector<int> randomKillHistory(int draws, std::uint64_t seed, int index);
+
+/// Simulates `options.histories` histories of `draws` draws, randomKillHistory(draws,
+/// options.seed, i) for i from 0, and counts those whose bestKillZ is at least `bestZ`. The
+/// same options give the same figure however many threads share the work. Blocks until done,
+/// the work spread over `options.threads` threads of its own. Returns nothing when stopped:
+/// never a figure from part of the histories.
 std::optional<KillLuck> simulateKillLuck(int draws, double bestZ, const KillLuckOptions &options);
 
 } // namespace engine
