@@ -5,7 +5,7 @@
 #include "ui/controls/memo.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/history/checkpage.h"
-#include "ui/history/checkreport.h"
+#include "ui/history/historytext.h"
 #include "ui/window/tfrmtsfilter.h"
 
 #include <QAccessible>
