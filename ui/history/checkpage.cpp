@@ -3,15 +3,16 @@
 
 #include "ui/controls/memo.h"
 #include "ui/controls/noinputmethod.h"
-#include "ui/controls/pushbutton.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/tooltipbackground.h"
 #include "ui/history/checkreport.h"
+#include "ui/window/pagecontrols.h"
 #include "ui/window/pagegeometry.h"
 #include "ui/window/windowtables.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QTextCursor>
 #include <QThread>
 #include <QTimer>
@@ -33,24 +34,6 @@ constexpr qsizetype checkAtOnceLimit = 64 * 1024;
 // so that such a piece still leaves the window answering within 50 ms.
 constexpr qsizetype reportPiece = 8 * 1024;
 constexpr qint64 reportTurnNs = 5'000'000;
-
-Memo *addMemo(QWidget *parent, const QString &name, const QString &accessibleName)
-{
-    auto *memo = new Memo(parent);
-    memo->setObjectName(name);
-    memo->setAccessibleName(accessibleName);
-    return memo;
-}
-
-QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
-                       const QRect &geometry)
-{
-    // Assistive technology names a button by its caption.
-    auto *button = new PushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    return button;
-}
 
 } // namespace
 
@@ -83,10 +66,10 @@ void CheckPage::build()
     constexpr int drawsWidth = 200;
     constexpr int reportLeft = contentLeft + drawsWidth + groupGap;
     constexpr int reportBottom = stripTop - 7;
-    auto *drawsLabel = new QLabel(QStringLiteral("开奖号码"), this);
-    drawsLabel->setObjectName(QStringLiteral("lblCheckDraws"));
-    drawsLabel->setGeometry(contentLeft, 8, drawsWidth, 18);
-    m_draws = addMemo(this, QStringLiteral("edtCheckDraws"), QStringLiteral("开奖号码"));
+    QLabel *drawsLabel =
+        pagecontrols::label(this, QStringLiteral("lblCheckDraws"), QStringLiteral("开奖号码"),
+                            QRect(contentLeft, 8, drawsWidth, 18));
+    m_draws = pagecontrols::memo(this, QStringLiteral("edtCheckDraws"), QStringLiteral("开奖号码"));
     m_draws->setGeometry(contentLeft, 26, drawsWidth, 250);
     m_draws->setToolTip(tables::checkDrawsToolTip());
     drawsLabel->setBuddy(m_draws);
@@ -95,16 +78,17 @@ void CheckPage::build()
     m_order->setObjectName(QStringLiteral("rgCheckOrder"));
     m_order->setAccessibleName(QStringLiteral("开奖号码顺序"));
     m_order->setGeometry(contentLeft, 282, drawsWidth, m_order->naturalHeight());
-    m_check = addButton(this, QStringLiteral("btnCheck"), QStringLiteral("验证"),
-                        QRect(contentLeft, reportBottom - 25, 80, 25));
+    m_check = pagecontrols::button(this, QStringLiteral("btnCheck"), QStringLiteral("验证"),
+                                   QRect(contentLeft, reportBottom - 25, 80, 25));
     m_check->setToolTip(tables::checkButtonToolTip());
     // The chart of the same draws, in the free room right of "验证".
-    m_trend = addButton(this, QStringLiteral("btnCheckTrend"), QStringLiteral("走势图"),
-                        QRect(contentLeft + 80 + groupGap, reportBottom - 25, 80, 25));
+    m_trend = pagecontrols::button(this, QStringLiteral("btnCheckTrend"), QStringLiteral("走势图"),
+                                   QRect(contentLeft + 80 + groupGap, reportBottom - 25, 80, 25));
     m_trend->setAccessibleName(QStringLiteral("走势图"));
     m_trend->setToolTip(tables::checkTrendToolTip());
 
-    m_report = addMemo(this, QStringLiteral("edtCheckReport"), QStringLiteral("验证报告"));
+    m_report =
+        pagecontrols::memo(this, QStringLiteral("edtCheckReport"), QStringLiteral("验证报告"));
     m_report->setReadOnly(true);
     m_report->setUndoRedoEnabled(false);
     m_report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -115,13 +99,9 @@ void CheckPage::build()
     m_report->setGeometry(reportLeft, 8, contentLeft + contentWidth - reportLeft, reportBottom - 8);
 
     // The command strip at the foot of the page, as on the other tabs.
-    auto *strip = new QFrame(this);
-    strip->setObjectName(QStringLiteral("pnlCheckButtons"));
-    strip->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    strip->setGeometry(contentLeft, stripTop, contentWidth, 45);
-    strip->setAccessibleName(QStringLiteral("命令"));
-    m_clear = addButton(strip, QStringLiteral("btnCheckClear"), QStringLiteral("全清"),
-                        QRect(10, 10, 75, 25));
+    QFrame *strip = pagecontrols::commandStrip(this, QStringLiteral("Check"));
+    m_clear = pagecontrols::button(strip, QStringLiteral("btnCheckClear"), QStringLiteral("全清"),
+                                   QRect(10, 10, 75, 25));
 
     // The page's controls take their turn in the Tab cycle after the base tab's, as they would
     // had they been made at start-up with the others.
