@@ -6,6 +6,7 @@
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/tooltipbackground.h"
 #include "ui/history/checkreport.h"
+#include "ui/history/trendwindow.h"
 #include "ui/window/pagecontrols.h"
 #include "ui/window/pagegeometry.h"
 #include "ui/window/windowtables.h"
@@ -111,9 +112,9 @@ void CheckPage::build()
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
-    connect(m_check, &QPushButton::clicked, this, &CheckPage::btnCheckClick);
-    connect(m_trend, &QPushButton::clicked, this, &CheckPage::btnCheckTrendClick);
-    connect(m_clear, &QPushButton::clicked, this, &CheckPage::btnCheckClearClick);
+    connect(m_check, &QPushButton::clicked, this, &CheckPage::runCheck);
+    connect(m_trend, &QPushButton::clicked, this, &CheckPage::showTrend);
+    connect(m_clear, &QPushButton::clicked, this, &CheckPage::clearPage);
     // Laid out and shown with the page that is coming to the front.
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         child->show();
@@ -121,7 +122,7 @@ void CheckPage::build()
 
 // The scheme as "缩水" reads it, checked against the pasted draws in one engine call; nothing is
 // written back but the report, not even the cleaned sum-difference entries.
-void CheckPage::btnCheckClick()
+void CheckPage::runCheck()
 {
     const engine::FilterInputs inputs = m_scheme();
     const engine::DrawOrder order = drawOrder();
@@ -138,10 +139,16 @@ engine::DrawOrder CheckPage::drawOrder() const
     return m_order->isSelected(1) ? engine::DrawOrder::NewestLast : engine::DrawOrder::NewestFirst;
 }
 
-// The chart is drawn elsewhere; the page hands over the draws as they stand, checked or not.
-void CheckPage::btnCheckTrendClick()
+// One chart window for the whole session: a second press redraws it with the draws as they
+// stand now, checked or not, and brings it to the front.
+void CheckPage::showTrend()
 {
-    emit trendRequested(m_draws->toPlainText(), drawOrder());
+    const QString memo = m_draws->toPlainText();
+    const engine::DrawOrder order = drawOrder();
+    emit trendRequested(memo, order);
+    if (!m_trendWindow)
+        m_trendWindow = new TrendWindow(this);
+    m_trendWindow->showDraws(memo, order);
 }
 
 // The worker gets its own copies of the scheme and the draws and hands its outcome back when it
@@ -236,7 +243,7 @@ void CheckPage::showCheckOutcome(const CheckOutcome &outcome)
 
 // The page only: the window's whole clear leaves it alone, as it leaves the bases. A check still
 // running, or a report still going in, is dropped with the report.
-void CheckPage::btnCheckClearClick()
+void CheckPage::clearPage()
 {
     endCheck();
     m_draws->clear();

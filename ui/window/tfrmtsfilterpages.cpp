@@ -439,7 +439,6 @@ void TFrmTSFilter::createCheckTab()
         new CheckPage([this] { return filterInputs(); }, control<QWidget>("btnFundusBClear"), page);
     placePage(page, check);
     connect(check, &CheckPage::conversionFailed, this, &TFrmTSFilter::showConversionError);
-    connect(check, &CheckPage::trendRequested, this, &TFrmTSFilter::showTrend);
     auto *pages = control<QTabWidget>("pcFilter");
     connect(pages, &QTabWidget::currentChanged, check, [pages, page, check](int index) {
         if (pages->widget(index) == page)
