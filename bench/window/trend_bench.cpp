@@ -124,7 +124,7 @@ void engineCharts(const QString &memoText)
 
 void chart(const QString &memoText, int draws)
 {
-    // Made on the first press of "走势图", as the main window makes it.
+    // Made on the first press of "走势图", as the check page makes it.
     QElapsedTimer clock;
     clock.start();
     TrendWindow trendWindow;
