@@ -496,6 +496,30 @@ private slots:
         QCOMPARE(shownDigits(figure.mantissa, figure.exponent10),
                  farOut.isEmpty() ? shownDigits(exact.mantissa, exact.exponent10) : farOut);
     }
+
+    // A chance within a rounding of one, whose terms add up to a rounding above it: no figure
+    // shows more than certainty.
+    void chanceNoMoreThanOne_data()
+    {
+        QTest::addColumn<QString>("blocks");
+        QTest::addColumn<int>("hits");
+
+        QTest::newRow("keeping half, 99 draws, one hit") << "50x99" << 1;
+        QTest::newRow("keeping half, 71 draws, one hit") << "50x71" << 1;
+        QTest::newRow("keeping half, 113 draws, one hit") << "50x113" << 1;
+    }
+    void chanceNoMoreThanOne()
+    {
+        QFETCH(QString, blocks);
+        QFETCH(int, hits);
+
+        std::vector<int> kept;
+        const Probability figure = engine::chanceOfAtLeast(drawsOf(blocks, kept), hits);
+        QVERIFY2(figure.exponent10 < 0 || (figure.exponent10 == 0 && figure.mantissa <= 1),
+                 qPrintable(QString::number(figure.mantissa, 'g', 17)));
+        QVERIFY(figure.value() <= 1);
+        QVERIFY(figure.value() > 1 - 1e-12);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProbability)
