@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Checking a scheme against past draws: the check of a long history beside one filter run
 // of the same scheme, and reading a pasted results page.
+#include "engine/draws.h"
 #include "engine/filterrun.h"
 #include "engine/schemecheck.h"
 #include "tests/engine/everycondition.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The trend chart: every check group charted over a long history, as the window does when a
 // player steps through the groups, and the costliest group alone over a very long one.
-#include "engine/schemecheck.h"
+#include "engine/draws.h"
 #include "engine/trend.h"
 #include "tests/engine/randomhistory.h"
 

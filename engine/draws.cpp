@@ -19,6 +19,9 @@ constexpr bool isLeadByte(unsigned char c)
 {
     return c >= 0x81 && c <= 0xFE;
 }
+// 0x7F is no trail byte. Whether 0x7F or 0x80 is taken as one cannot change a reading, though:
+// a lead byte with or without either is no digit, blank or mark, and neither leads a character,
+// so the next one starts at the same place.
 constexpr bool isTrailByte(unsigned char c)
 {
     return c >= 0x40 && c <= 0xFE && c != 0x7F;

@@ -130,6 +130,7 @@ BinomialTerms binomialTerms(int trials, int kept, int lowest)
     for (int k = mode; k < trials && t > negligibleShare; ++k)
         around += t *= up(k);
     t = 1;
+    // The last step is to no hits; one from no hits would add down(0) = 0.
     for (int k = mode; k > 0 && t > negligibleShare; --k)
         around += t *= down(k);
 
@@ -284,15 +285,21 @@ Probability chanceOfAtLeast(const DrawsByKept &draws, int hits)
             droppedNow += at(mass, hi--);
         dropped.add(droppedNow, exponent10);
     }
+    // The terms are summed, so a chance of nearly one may come out a rounding above it.
+    auto atMostOne = [](Probability figure) {
+        if (figure.exponent10 > 0 || (figure.exponent10 == 0 && figure.mantissa > 1))
+            figure = {1, 0, figure.upperBound};
+        return figure;
+    };
     if (dropped.in(reached.exponent10) <= 1e-12 * reached.value)
-        return Scaled::of(reached.value, reached.exponent10).probability();
+        return atMostOne(Scaled::of(reached.value, reached.exponent10).probability());
     // Summed at the power of what was dropped: not negligible beside what reached `hits`, so
     // that cannot overflow it.
     Tally bound = dropped;
     bound.add(reached.value, reached.exponent10);
     Probability figure = Scaled::of(bound.value, bound.exponent10).probability();
     figure.upperBound = true;
-    return figure;
+    return atMostOne(figure);
 }
 
 } // namespace engine

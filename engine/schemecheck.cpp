@@ -123,7 +123,8 @@ SchemeCheck checkScheme(const FilterInputs &inputs, const DrawList &draws, DrawO
     // Verdicts are kept newest first, as the report lists them; the walk goes oldest first.
     check.m_verdicts.resize(static_cast<std::size_t>(count));
     auto verdictAt = [&](int time) -> DrawVerdict & {
-        return check.m_verdicts[static_cast<std::size_t>(count - 1 - time)];
+        const int listed = drawAtTime(time, count, DrawOrder::NewestFirst);
+        return check.m_verdicts[static_cast<std::size_t>(listed)];
     };
     DrawsByKept drawsByKept{};
     long long previousDrawRemoved = 0;

@@ -6,6 +6,7 @@
 #include "engine/filterrun.h"
 #include "engine/probability.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -79,6 +80,14 @@ private:
 
 /// Charts one group over the draws, in time order as `order` says the memo lists them.
 GroupTrend groupTrend(const DrawList &draws, DrawOrder order, Group group);
+
+/// What a trend chart shows: the draws of a memo and their chart for one group. The draws are
+/// read once and shared, unchanged, by the charts of every group a player steps through.
+struct TrendChart
+{
+    std::shared_ptr<const DrawList> draws; ///< the draws `trend` is of; null when there are none
+    GroupTrend trend;
+};
 
 /// Returns the chance that an item holding `share` of the numbers stays away `draws` draws in a
 /// row: (1 − share)^draws.

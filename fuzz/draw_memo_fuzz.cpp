@@ -11,6 +11,7 @@
 //   - of the draws and ambiguous rows on a line, the last one decides;
 //   - a draw's name is what the line holds before its first digit, blanks trimmed;
 // and the check's figures stay within their ranges.
+#include "engine/draws.h"
 #include "engine/schemecheck.h"
 #include "engine/text.h"
 

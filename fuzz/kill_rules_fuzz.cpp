@@ -115,8 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_REQUIRE(record.scored == static_cast<int>(verdicts.size()));
         FUZZ_REQUIRE(record.hits == hits);
         FUZZ_REQUIRE(record.expectedHits == static_cast<double>(kept) / 100);
-        // The exact chance sums its terms, so a certain one may come out a rounding above 1.
-        FUZZ_REQUIRE(record.chance.value() >= 0 && record.chance.value() <= 1 + 1e-12);
+        FUZZ_REQUIRE(record.chance.value() >= 0 && record.chance.value() <= 1);
         if (count > 0)
             FUZZ_REQUIRE(scores.nextKill(rule) == plain.back());
     }

@@ -5,7 +5,7 @@
 // went without answering meanwhile, and how long a key typed into it afterwards takes.
 // Usage: varnok_check_bench [MEGABYTES]
 #include "benchchecks.h"
-#include "engine/schemecheck.h"
+#include "engine/draws.h"
 #include "pasteddraws.h"
 #include "ui/controls/itemgroup.h"
 #include "ui/text/codepage.h"

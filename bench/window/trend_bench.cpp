@@ -7,7 +7,7 @@
 // 10,000 draws.
 // Usage: varnok_trend_bench [DRAWS]   (default 10000; 100000 shows the long history scrolling)
 #include "benchchecks.h"
-#include "engine/schemecheck.h"
+#include "engine/draws.h"
 #include "engine/trend.h"
 #include "pasteddraws.h"
 #include "ui/history/trendwindow.h"
@@ -79,7 +79,7 @@ void engineCharts(const QString &memoText)
 
 void chart(const QString &memoText, int draws)
 {
-    // Made on the first press of "走势图", as the main window makes it.
+    // Made on the first press of "走势图", as the check page makes it.
     QElapsedTimer clock;
     clock.start();
     TrendWindow trendWindow;

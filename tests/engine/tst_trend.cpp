@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "engine/draws.h"
 #include "engine/filterrun.h"
 #include "engine/groupitems.h"
-#include "engine/schemecheck.h"
 #include "engine/trend.h"
 #include "numbertext.h"
 

@@ -12,7 +12,7 @@
 #include "ui/app/startup.h"
 #include "ui/controls/checkgroup.h"
 #include "ui/controls/radiogroup.h"
-#include "ui/history/checkreport.h"
+#include "ui/history/historytext.h"
 #include "ui/history/killrulechart.h"
 #include "ui/history/killrulewindow.h"
 #include "ui/text/codepage.h"

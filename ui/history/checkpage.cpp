@@ -3,16 +3,18 @@
 
 #include "ui/controls/memo.h"
 #include "ui/controls/noinputmethod.h"
-#include "ui/controls/pushbutton.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/tooltipbackground.h"
 #include "ui/history/checkreport.h"
 #include "ui/history/killrulewindow.h"
+#include "ui/history/trendwindow.h"
+#include "ui/window/pagecontrols.h"
 #include "ui/window/pagegeometry.h"
 #include "ui/window/windowtables.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QTextCursor>
 #include <QThread>
 #include <QTimer>
@@ -34,24 +36,6 @@ constexpr qsizetype checkAtOnceLimit = 64 * 1024;
 // so that such a piece still leaves the window answering within 50 ms.
 constexpr qsizetype reportPiece = 8 * 1024;
 constexpr qint64 reportTurnNs = 5'000'000;
-
-Memo *addMemo(QWidget *parent, const QString &name, const QString &accessibleName)
-{
-    auto *memo = new Memo(parent);
-    memo->setObjectName(name);
-    memo->setAccessibleName(accessibleName);
-    return memo;
-}
-
-QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
-                       const QRect &geometry)
-{
-    // Assistive technology names a button by its caption.
-    auto *button = new PushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    return button;
-}
 
 } // namespace
 
@@ -84,10 +68,10 @@ void CheckPage::build()
     constexpr int drawsWidth = 200;
     constexpr int reportLeft = contentLeft + drawsWidth + groupGap;
     constexpr int reportBottom = stripTop - 7;
-    auto *drawsLabel = new QLabel(QStringLiteral("开奖号码"), this);
-    drawsLabel->setObjectName(QStringLiteral("lblCheckDraws"));
-    drawsLabel->setGeometry(contentLeft, 8, drawsWidth, 18);
-    m_draws = addMemo(this, QStringLiteral("edtCheckDraws"), QStringLiteral("开奖号码"));
+    QLabel *drawsLabel =
+        pagecontrols::label(this, QStringLiteral("lblCheckDraws"), QStringLiteral("开奖号码"),
+                            QRect(contentLeft, 8, drawsWidth, 18));
+    m_draws = pagecontrols::memo(this, QStringLiteral("edtCheckDraws"), QStringLiteral("开奖号码"));
     m_draws->setGeometry(contentLeft, 26, drawsWidth, 250);
     m_draws->setToolTip(tables::checkDrawsToolTip());
     drawsLabel->setBuddy(m_draws);
@@ -96,16 +80,17 @@ void CheckPage::build()
     m_order->setObjectName(QStringLiteral("rgCheckOrder"));
     m_order->setAccessibleName(QStringLiteral("开奖号码顺序"));
     m_order->setGeometry(contentLeft, 282, drawsWidth, m_order->naturalHeight());
-    m_check = addButton(this, QStringLiteral("btnCheck"), QStringLiteral("验证"),
-                        QRect(contentLeft, reportBottom - 25, 80, 25));
+    m_check = pagecontrols::button(this, QStringLiteral("btnCheck"), QStringLiteral("验证"),
+                                   QRect(contentLeft, reportBottom - 25, 80, 25));
     m_check->setToolTip(tables::checkButtonToolTip());
     // The chart of the same draws, in the free room right of "验证".
-    m_trend = addButton(this, QStringLiteral("btnCheckTrend"), QStringLiteral("走势图"),
-                        QRect(contentLeft + 80 + groupGap, reportBottom - 25, 80, 25));
+    m_trend = pagecontrols::button(this, QStringLiteral("btnCheckTrend"), QStringLiteral("走势图"),
+                                   QRect(contentLeft + 80 + groupGap, reportBottom - 25, 80, 25));
     m_trend->setAccessibleName(QStringLiteral("走势图"));
     m_trend->setToolTip(tables::checkTrendToolTip());
 
-    m_report = addMemo(this, QStringLiteral("edtCheckReport"), QStringLiteral("验证报告"));
+    m_report =
+        pagecontrols::memo(this, QStringLiteral("edtCheckReport"), QStringLiteral("验证报告"));
     m_report->setReadOnly(true);
     m_report->setUndoRedoEnabled(false);
     m_report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -116,16 +101,12 @@ void CheckPage::build()
     m_report->setGeometry(reportLeft, 8, contentLeft + contentWidth - reportLeft, reportBottom - 8);
 
     // The command strip at the foot of the page, as on the other tabs.
-    auto *strip = new QFrame(this);
-    strip->setObjectName(QStringLiteral("pnlCheckButtons"));
-    strip->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    strip->setGeometry(contentLeft, stripTop, contentWidth, 45);
-    strip->setAccessibleName(QStringLiteral("命令"));
-    m_clear = addButton(strip, QStringLiteral("btnCheckClear"), QStringLiteral("全清"),
-                        QRect(10, 10, 75, 25));
+    QFrame *strip = pagecontrols::commandStrip(this, QStringLiteral("Check"));
+    m_clear = pagecontrols::button(strip, QStringLiteral("btnCheckClear"), QStringLiteral("全清"),
+                                   QRect(10, 10, 75, 25));
     // Where the other tabs have their "全选": the row under "验证" and "走势图" has no room left.
-    m_killRules = addButton(strip, QStringLiteral("btnCheckKillRules"), QStringLiteral("杀号规律"),
-                            QRect(95, 10, 75, 25));
+    m_killRules = pagecontrols::button(strip, QStringLiteral("btnCheckKillRules"),
+                                       QStringLiteral("杀号规律"), QRect(95, 10, 75, 25));
     m_killRules->setToolTip(tables::checkKillRulesToolTip());
 
     // The page's controls take their turn in the Tab cycle after the base tab's, as they would
@@ -136,10 +117,10 @@ void CheckPage::build()
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
-    connect(m_check, &QPushButton::clicked, this, &CheckPage::btnCheckClick);
-    connect(m_trend, &QPushButton::clicked, this, &CheckPage::btnCheckTrendClick);
-    connect(m_clear, &QPushButton::clicked, this, &CheckPage::btnCheckClearClick);
-    connect(m_killRules, &QPushButton::clicked, this, &CheckPage::btnCheckKillRulesClick);
+    connect(m_check, &QPushButton::clicked, this, &CheckPage::runCheck);
+    connect(m_trend, &QPushButton::clicked, this, &CheckPage::showTrend);
+    connect(m_clear, &QPushButton::clicked, this, &CheckPage::clearPage);
+    connect(m_killRules, &QPushButton::clicked, this, &CheckPage::showKillRules);
     // Laid out and shown with the page that is coming to the front.
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         child->show();
@@ -147,7 +128,7 @@ void CheckPage::build()
 
 // The scheme as "缩水" reads it, checked against the pasted draws in one engine call; nothing is
 // written back but the report, not even the cleaned sum-difference entries.
-void CheckPage::btnCheckClick()
+void CheckPage::runCheck()
 {
     const engine::FilterInputs inputs = m_scheme();
     const engine::DrawOrder order = drawOrder();
@@ -164,15 +145,21 @@ engine::DrawOrder CheckPage::drawOrder() const
     return m_order->isSelected(1) ? engine::DrawOrder::NewestLast : engine::DrawOrder::NewestFirst;
 }
 
-// The chart is drawn elsewhere; the page hands over the draws as they stand, checked or not.
-void CheckPage::btnCheckTrendClick()
+// One chart window for the whole session: a second press redraws it with the draws as they
+// stand now, checked or not, and brings it to the front.
+void CheckPage::showTrend()
 {
-    emit trendRequested(m_draws->toPlainText(), drawOrder());
+    const QString memo = m_draws->toPlainText();
+    const engine::DrawOrder order = drawOrder();
+    emit trendRequested(memo, order);
+    if (!m_trendWindow)
+        m_trendWindow = new TrendWindow(this);
+    m_trendWindow->showDraws(memo, order);
 }
 
 // One kill rules' window for the whole session, made on the first press: a second press scores
 // the draws as they stand now and brings it to the front.
-void CheckPage::btnCheckKillRulesClick()
+void CheckPage::showKillRules()
 {
     if (!m_killRuleWindow) {
         m_killRuleWindow = new KillRuleWindow(this);
@@ -273,7 +260,7 @@ void CheckPage::showCheckOutcome(const CheckOutcome &outcome)
 
 // The page only: the window's whole clear leaves it alone, as it leaves the bases. A check still
 // running, or a report still going in, is dropped with the report.
-void CheckPage::btnCheckClearClick()
+void CheckPage::clearPage()
 {
     endCheck();
     m_draws->clear();

@@ -16,6 +16,7 @@ class QPushButton;
 class QThread;
 class QTimer;
 class RadioGroup;
+class TrendWindow;
 struct CheckOutcome;
 
 /// The page that checks the scheme against past draws: the draws and their order on the left,
@@ -24,7 +25,8 @@ struct CheckOutcome;
 /// it first comes to the front (build()), so a window never asked to check pays nothing for
 /// them. The scheme comes from the window, read as "缩水" reads it; a previous draw that does
 /// not convert is handed back to the window to show. A long memo is checked on a worker, and its
-/// report goes in a piece at a time, so that the window keeps answering.
+/// report goes in a piece at a time, so that the window keeps answering. The trend chart of the
+/// same draws is a window of the page's own, made on the first "走势图" and kept for the next.
 class CheckPage : public QFrame
 {
     Q_OBJECT
@@ -43,15 +45,21 @@ public:
     void build();
 
 public slots:
-    void btnCheckClick();
-    void btnCheckTrendClick();
-    void btnCheckKillRulesClick();
-    void btnCheckClearClick();
+    /// Checks the scheme against the draws ("验证").
+    void runCheck();
+    /// Charts the draws in the trend window ("走势图"), made on the first call and kept.
+    void showTrend();
+    /// Scores the kill rules on the draws in their window ("杀号规律"), made on the first call
+    /// and kept.
+    void showKillRules();
+    /// Empties the draws and the report ("全清" of the page).
+    void clearPage();
 
 signals:
     /// The previous-draw entry does not convert: the check gives no report.
     void conversionFailed(const engine::ConversionError &error);
-    /// "走势图" was clicked: the draws' memo as it stands, and the order the switch gives them.
+    /// "走势图" was clicked: the draws' memo as it stands, and the order the switch gives them,
+    /// which the trend window is about to chart.
     void trendRequested(const QString &memo, engine::DrawOrder order);
     /// "用于下期" in the kill rules' window: tick `items` (bit i: item i) of `group`, and only
     /// them, on "排除".
@@ -82,5 +90,6 @@ private:
     QThread *m_worker = nullptr;
     QString m_reportText;    ///< the report of a long memo, going into its memo a piece at a time
     qsizetype m_written = 0; ///< how much of it is in
-    QTimer *m_reportPieces = nullptr; ///< the next turn of the event loop that writes a piece
+    QTimer *m_reportPieces = nullptr;     ///< the next turn of the event loop that writes a piece
+    TrendWindow *m_trendWindow = nullptr; ///< the chart's window, once "走势图" has been pressed
 };

@@ -1,31 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "ui/history/checkreport.h"
 
+#include "ui/history/historytext.h"
 #include "ui/text/codepage.h"
 #include "ui/window/windowtables.h"
 
 #include <QStringList>
-
-#include <cmath>
 
 namespace {
 
 QString percent(double share)
 {
     return QString::number(100 * share, 'f', 1) + u'%';
-}
-
-QString superscript(int value)
-{
-    static const char16_t digits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    QString text = QString::number(value);
-    for (QChar &c : text) {
-        if (c == u'-')
-            c = u'⁻';
-        else
-            c = QChar(digits[c.unicode() - u'0']);
-    }
-    return text;
 }
 
 QString conditionName(int position)
@@ -164,30 +150,6 @@ void addConditions(QStringList &lines, const engine::SchemeCheck &check)
 }
 
 } // namespace
-
-QString drawName(const engine::Draw &draw)
-{
-    const QString name = fromCodePage(draw.name);
-    return name.isEmpty() ? QStringLiteral("第%1行").arg(draw.line) : name;
-}
-
-QString probabilityText(const engine::Probability &probability)
-{
-    if (probability.mantissa <= 0)
-        return QStringLiteral("0");
-    const QString atMost = probability.upperBound ? QStringLiteral("不到 ") : QString();
-    if (probability.exponent10 >= -3)
-        return atMost + QString::number(probability.value(), 'g', 2);
-    // One decimal of the mantissa; 9.96 rounds up into the next power of ten.
-    double mantissa = std::round(probability.mantissa * 10) / 10;
-    int exponent = probability.exponent10;
-    if (mantissa >= 10) {
-        mantissa /= 10;
-        ++exponent;
-    }
-    return atMost +
-           QStringLiteral("%1×10%2").arg(QString::number(mantissa, 'f', 1), superscript(exponent));
-}
 
 CheckOutcome checkAndReport(const engine::FilterInputs &inputs, const QString &memo,
                             engine::DrawOrder order)

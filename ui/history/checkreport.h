@@ -7,14 +7,6 @@
 
 #include <optional>
 
-/// Returns a probability as a player reads it: two significant figures, "0.032", and below
-/// one in a thousand in powers of ten, "3.2×10⁻⁸".
-QString probabilityText(const engine::Probability &probability);
-
-/// Returns a draw's name as the player pasted it, or "第N行" after its memo line when the line
-/// held nothing before the five digits.
-QString drawName(const engine::Draw &draw);
-
 /// Returns the report of a scheme checked against past draws: first the summary that fits the
 /// tab at a glance (the tolerance, hits, what chance gives, the misses by how many conditions
 /// beyond the tolerance removed the winning number, the runs), then each active condition's record,

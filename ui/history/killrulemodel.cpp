@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/history/killrulemodel.h"
 
-#include "ui/history/checkreport.h"
+#include "ui/history/historytext.h"
 #include "ui/window/windowtables.h"
 
 #include <QBrush>

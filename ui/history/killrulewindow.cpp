@@ -3,7 +3,7 @@
 
 #include "engine/groupitems.h"
 #include "engine/killtrack.h"
-#include "ui/history/checkreport.h"
+#include "ui/history/historytext.h"
 #include "ui/history/historyviews.h"
 #include "ui/history/killrulechart.h"
 #include "ui/history/killrulemodel.h"

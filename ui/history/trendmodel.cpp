@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/history/trendmodel.h"
 
-#include "ui/history/checkreport.h"
+#include "ui/history/historytext.h"
 #include "ui/history/historyviews.h"
 #include "ui/text/codepage.h"
 #include "ui/window/windowtables.h"
@@ -49,35 +49,46 @@ TrendModel::TrendModel(QObject *parent)
     : QAbstractTableModel(parent)
 {}
 
-void TrendModel::setTrend(engine::DrawList draws, engine::GroupTrend trend)
+void TrendModel::setChart(engine::TrendChart chart)
 {
     beginResetModel();
-    m_draws = std::move(draws);
-    m_trend = std::move(trend);
-    m_captions = tables::itemCaptions(m_trend.group());
-    m_groupWord = groupWord(m_trend.group());
+    m_chart = std::move(chart);
+    m_captions = tables::itemCaptions(m_chart.trend.group());
+    m_groupWord = groupWord(m_chart.trend.group());
     endResetModel();
 }
 
-void TrendModel::setTrend(engine::GroupTrend trend)
+QString TrendModel::figureText(const engine::ItemTrend &figures, Figure figure)
 {
-    beginResetModel();
-    m_trend = std::move(trend);
-    m_captions = tables::itemCaptions(m_trend.group());
-    m_groupWord = groupWord(m_trend.group());
-    endResetModel();
+    switch (figure) {
+    case Appearances:
+        return QString::number(figures.appearances);
+    case Expected:
+        return QString::number(figures.expected, 'f', 1);
+    case CurrentAbsence:
+        return QString::number(figures.currentAbsence);
+    case CurrentAbsenceChance:
+        return probabilityText(figures.currentAbsenceChance);
+    case LongestAbsence:
+        return QString::number(figures.longestAbsence);
+    case LongestAbsenceChance:
+        return probabilityText(figures.longestAbsenceChance);
+    case FigureCount:
+        break;
+    }
+    return {};
 }
 
 int TrendModel::rowCount(const QModelIndex &parent) const
 {
-    if (parent.isValid() || m_trend.rowCount() == 0)
+    if (parent.isValid() || m_chart.trend.rowCount() == 0)
         return 0;
-    return m_trend.rowCount() + FigureCount;
+    return m_chart.trend.rowCount() + FigureCount;
 }
 
 int TrendModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : FirstItemColumn + m_trend.itemCount();
+    return parent.isValid() ? 0 : FirstItemColumn + m_chart.trend.itemCount();
 }
 
 QString TrendModel::itemName(int item) const
@@ -100,7 +111,8 @@ QVariant TrendModel::data(const QModelIndex &index, int role) const
 
 QVariant TrendModel::drawData(int row, int column, int role) const
 {
-    const engine::Draw &draw = m_draws.draws[static_cast<std::size_t>(m_trend.drawAt(row))];
+    const engine::Draw &draw =
+        m_chart.draws->draws[static_cast<std::size_t>(m_chart.trend.drawAt(row))];
     if (column < FirstItemColumn) {
         QString text;
         if (column == NameColumn)
@@ -130,8 +142,8 @@ QVariant TrendModel::drawData(int row, int column, int role) const
         }
     }
     const int item = column - FirstItemColumn;
-    const bool marked = m_trend.marked(row, item);
-    const int absence = m_trend.absence(row, item);
+    const bool marked = m_chart.trend.marked(row, item);
+    const int absence = m_chart.trend.absence(row, item);
     switch (role) {
     case Qt::DisplayRole:
         return marked ? m_captions.value(item) : QString::number(absence);
@@ -177,31 +189,14 @@ QVariant TrendModel::figureData(Figure figure, int column, int role) const
         }
     }
     const int item = column - FirstItemColumn;
-    const engine::ItemTrend &figures = m_trend.item(item);
+    const engine::ItemTrend &figures = m_chart.trend.item(item);
     const int draws = drawRowCount();
     const QString name = itemName(item);
     switch (role) {
     case Qt::DisplayRole:
-        switch (figure) {
-        case Appearances:
-            return QString::number(figures.appearances);
-        case Expected:
-            return QString::number(figures.expected, 'f', 1);
-        case CurrentAbsence:
-            return QString::number(figures.currentAbsence);
-        case CurrentAbsenceChance:
-            return probabilityText(figures.currentAbsenceChance);
-        case LongestAbsence:
-            return QString::number(figures.longestAbsence);
-        case LongestAbsenceChance:
-            return probabilityText(figures.longestAbsenceChance);
-        case FigureCount:
-            break;
-        }
-        return {};
+        return figureText(figures, figure);
     case Qt::AccessibleTextRole:
-        return name + u' ' + figureName(figure) + u' ' +
-               data(index(figureRow(figure), column)).toString();
+        return name + u' ' + figureName(figure) + u' ' + figureText(figures, figure);
     case Qt::ToolTipRole:
         switch (figure) {
         case Appearances:
@@ -285,7 +280,7 @@ QVariant TrendModel::headerData(int section, Qt::Orientation orientation, int ro
         return QStringLiteral(
                    "“%1”：占 100 个号码中的 %2 个。有色格是它出现的期，其余格是它已遗漏的期数")
             .arg(itemName(item))
-            .arg(std::lround(m_trend.item(item).share * 100));
+            .arg(std::lround(m_chart.trend.item(item).share * 100));
     return {};
 }
 

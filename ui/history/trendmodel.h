@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/schemecheck.h"
 #include "engine/trend.h"
 
 #include <QAbstractTableModel>
@@ -9,7 +8,7 @@
 
 /// The trend chart as a table: one row per draw, oldest first, then one row per figure of the
 /// items (出现次数 ... 最长遗漏概率); the draw's name, its five digits and its last two digits,
-/// then one column per item of the group. It only adapts the engine's GroupTrend: every cell
+/// then one column per item of the group. It only adapts the engine's TrendChart: every cell
 /// is looked up, nothing is worked out here.
 class TrendModel : public QAbstractTableModel
 {
@@ -33,18 +32,11 @@ public:
 
     explicit TrendModel(QObject *parent = nullptr);
 
-    /// Shows the draws charted for one group; `trend` is the chart of these `draws`.
-    void setTrend(engine::DrawList draws, engine::GroupTrend trend);
-    /// Shows the same draws charted for another group.
-    void setTrend(engine::GroupTrend trend);
-    /// Returns the draws the chart is of.
-    const engine::DrawList &draws() const { return m_draws; }
-    /// Returns the chart shown.
-    const engine::GroupTrend &trend() const { return m_trend; }
-    /// Returns the number of rows that hold draws; the figures follow them.
-    int drawRowCount() const { return m_trend.rowCount(); }
-    /// Returns the row of a figure.
-    int figureRow(Figure figure) const { return drawRowCount() + figure; }
+    /// Shows a chart: the draws charted for one group.
+    void setChart(engine::TrendChart chart);
+
+    /// Returns one of an item's figures as its cell shows it.
+    static QString figureText(const engine::ItemTrend &figures, Figure figure);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -57,12 +49,13 @@ public:
     QString copiedText(const QModelIndexList &cells) const;
 
 private:
+    /// Returns the number of rows that hold draws; the figures follow them.
+    int drawRowCount() const { return m_chart.trend.rowCount(); }
     QVariant drawData(int row, int column, int role) const;
     QVariant figureData(Figure figure, int column, int role) const;
     QString itemName(int item) const;
 
-    engine::DrawList m_draws;
-    engine::GroupTrend m_trend;
+    engine::TrendChart m_chart;
     QStringList m_captions;
     QString m_groupWord;
 };

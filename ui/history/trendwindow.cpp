@@ -2,6 +2,7 @@
 #include "ui/history/trendwindow.h"
 
 #include "engine/trend.h"
+#include "ui/history/historytext.h"
 #include "ui/history/historyviews.h"
 #include "ui/history/trenddelegate.h"
 #include "ui/history/trendmodel.h"
@@ -23,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,26 @@ constexpr int digitsWidth = 50;
 constexpr int lastTwoWidth = 40;
 // The sum's nineteen items still fit beside the draw on a 1024-pixel screen.
 constexpr int itemWidth = 36;
+
+// An item's column is as wide as its figures: a chance such as "3.2×10⁻⁸" is wider than any
+// absence. Only the figures under the draws are measured, never the draws; no columns without
+// draws.
+std::vector<int> itemWidths(const engine::GroupTrend &trend, const QFontMetrics &metrics)
+{
+    std::vector<int> widths;
+    if (trend.rowCount() == 0)
+        return widths;
+    for (int item = 0; item < trend.itemCount(); ++item) {
+        int width = itemWidth;
+        for (int figure = 0; figure < TrendModel::FigureCount; ++figure) {
+            const QString text =
+                TrendModel::figureText(trend.item(item), static_cast<TrendModel::Figure>(figure));
+            width = std::max(width, metrics.horizontalAdvance(text) + 10);
+        }
+        widths.push_back(width);
+    }
+    return widths;
+}
 
 } // namespace
 
@@ -58,7 +80,8 @@ void TrendWindow::createUi()
     m_groups->setToolTip(QStringLiteral("选择要画走势图的检查组"));
     for (int group = 0; group < engine::groupCount; ++group)
         m_groups->addItem(
-            QString::fromUtf8(tables::conditionNames[static_cast<std::size_t>(group)]));
+            QString::fromUtf8(tables::conditionNames[static_cast<std::size_t>(group)]),
+            QVariant::fromValue(static_cast<engine::Group>(group)));
     m_groups->setMaxVisibleItems(engine::groupCount);
     groupLabel->setBuddy(m_groups);
     m_copy = addCopyButton(
@@ -109,25 +132,23 @@ void TrendWindow::createConnections()
 {
     QAction *copyAction = addCopyKey(m_table);
     closeOnEscape(this);
-    connect(m_groups, &QComboBox::currentIndexChanged, this, &TrendWindow::chartChosenGroup);
+    connect(m_groups, &QComboBox::currentIndexChanged, this, &TrendWindow::showGroup);
     connect(m_copy, &QPushButton::clicked, this, &TrendWindow::copyCells);
     connect(copyAction, &QAction::triggered, this, &TrendWindow::copyCells);
 }
 
 void TrendWindow::showDraws(const QString &memo, engine::DrawOrder order)
 {
+    m_draws = std::make_shared<const engine::DrawList>(
+        engine::readDraws(toCodePage(memo, engine::TextBox::Memo)));
     m_order = order;
-    engine::DrawList draws = engine::readDraws(toCodePage(memo, engine::TextBox::Memo));
-    const auto group = static_cast<engine::Group>(m_groups->currentIndex());
-    engine::GroupTrend trend = engine::groupTrend(draws, order, group);
-    m_model->setTrend(std::move(draws), std::move(trend));
     showChart();
-    if (m_model->drawRowCount() > 0) {
+    if (m_drawRows > 0) {
         // The newest draw and the figures under it are what a player looks at first.
         m_table->scrollToBottom();
         // The keyboard starts on the newest draw; nothing is selected, so "复制" takes it all.
         m_table->selectionModel()->setCurrentIndex(
-            m_model->index(m_model->drawRowCount() - 1, TrendModel::FirstItemColumn),
+            m_model->index(m_drawRows - 1, TrendModel::FirstItemColumn),
             QItemSelectionModel::NoUpdate);
         // The arrow keys walk the chart at once.
         m_table->setFocus();
@@ -137,68 +158,50 @@ void TrendWindow::showDraws(const QString &memo, engine::DrawOrder order)
     activateWindow();
 }
 
-void TrendWindow::chartChosenGroup()
+void TrendWindow::showGroup()
 {
     // The same draws stay in view under the other group's items, to compare them.
     const int scrolled = m_table->verticalScrollBar()->value();
     const QModelIndex current = m_table->currentIndex();
-    const auto group = static_cast<engine::Group>(m_groups->currentIndex());
-    m_model->setTrend(engine::groupTrend(m_model->draws(), m_order, group));
     showChart();
     if (current.isValid()) {
         m_table->selectionModel()->setCurrentIndex(
-            m_model->index(current.row(), std::min(current.column(), m_model->columnCount() - 1)),
+            m_model->index(current.row(), std::min(current.column(), m_columns - 1)),
             QItemSelectionModel::NoUpdate);
     }
     m_table->verticalScrollBar()->setValue(scrolled);
 }
 
+engine::Group TrendWindow::chosenGroup() const
+{
+    return m_groups->currentData().value<engine::Group>();
+}
+
+// Charts the draws for the chosen group. The columns' widths and the test's line come from the
+// chart as it is made; then the model takes it.
 void TrendWindow::showChart()
 {
-    const engine::GroupTrend &trend = m_model->trend();
-    const bool any = trend.rowCount() > 0;
+    engine::TrendChart chart{m_draws, engine::groupTrend(*m_draws, m_order, chosenGroup())};
+    m_drawRows = chart.trend.rowCount();
+    m_columns = TrendModel::FirstItemColumn + chart.trend.itemCount();
+    const std::vector<int> widths = itemWidths(chart.trend, QFontMetrics(m_table->font()));
+    const QString test = chiSquareText(chart.trend);
+    m_model->setChart(std::move(chart));
+    const bool any = m_drawRows > 0;
     m_pages->setCurrentWidget(any ? static_cast<QWidget *>(m_table) : m_empty);
     if (any) {
         QHeaderView *header = m_table->horizontalHeader();
         header->resizeSection(TrendModel::NameColumn, nameWidth);
         header->resizeSection(TrendModel::DigitsColumn, digitsWidth);
         header->resizeSection(TrendModel::LastTwoColumn, lastTwoWidth);
-        // An item's column is as wide as its figures: a chance such as "3.2×10⁻⁸" is wider
-        // than any absence. Only the rows under the draws are measured, never the draws.
-        const QFontMetrics metrics(m_table->font());
-        for (int column = TrendModel::FirstItemColumn; column < m_model->columnCount(); ++column) {
-            int width = itemWidth;
-            for (int figure = 0; figure < TrendModel::FigureCount; ++figure) {
-                const QModelIndex index = m_model->index(
-                    m_model->figureRow(static_cast<TrendModel::Figure>(figure)), column);
-                width = std::max(width, metrics.horizontalAdvance(index.data().toString()) + 10);
-            }
-            header->resizeSection(column, width);
-        }
+        for (std::size_t item = 0; item < widths.size(); ++item)
+            header->resizeSection(TrendModel::FirstItemColumn + static_cast<int>(item),
+                                  widths[item]);
     }
-    if (!any) {
+    if (test.isEmpty())
         m_test->clear();
-    } else if (!trend.itemsSplitNumbers()) {
-        m_test->setText(QStringLiteral("卡方检验不适用：本组一个号码可落在两项（如 34 既算 3 又算 "
-                                       "4），各项次数之和不等于期数。"));
-    } else if (const std::optional<engine::ChiSquare> &test = trend.chiSquare()) {
-        // A p below 0.05 turns up by chance in one group of twenty, so among thirteen groups it
-        // says little; far below that, pasted draws are more likely wrong than the draw unfair.
-        const double p = test->pValue;
-        m_test->setText(
-            QStringLiteral("卡方检验：χ² = %1，自由度 %2，p %3（%4）")
-                .arg(QString::number(test->statistic, 'f', 1))
-                .arg(test->degreesOfFreedom)
-                .arg(p < 0.001 ? QStringLiteral("< 0.001")
-                               : QStringLiteral("= ") + QString::number(p, 'g', 2))
-                .arg(p >= 0.05
-                         ? QStringLiteral("与随机相符：各项次数的起伏在纯随机开奖的正常范围内")
-                     : p >= 0.001
-                         ? QStringLiteral("随机开奖时少见，但十三组都看时偶有一组这样也属平常")
-                         : QStringLiteral("纯随机开奖几乎不会这样，请看开奖号码是否贴错或重复")));
-    } else {
-        m_test->setText(QStringLiteral("卡方检验：期数太少，有的项理论次数不到 5 次，不做检验。"));
-    }
+    else
+        m_test->setText(test);
 }
 
 void TrendWindow::copyCells()

@@ -13,7 +13,6 @@
 #include "ui/controls/checkgroup.h"
 #include "ui/controls/memo.h"
 #include "ui/controls/radiogroup.h"
-#include "ui/history/trendwindow.h"
 #include "ui/text/codepage.h"
 #include "ui/text/countexplanation.h"
 #include "ui/text/schemetext.h"
@@ -269,15 +268,6 @@ void TFrmTSFilter::showFilterResult(const engine::FilterResult &result)
         return;
     }
     showResult(result.survivors, filterExplanation(result.breakdown));
-}
-
-// One chart window for the whole session: a second press redraws it with the draws as they
-// stand now and brings it to the front.
-void TFrmTSFilter::showTrend(const QString &memo, engine::DrawOrder order)
-{
-    if (!m_trendWindow)
-        m_trendWindow = new TrendWindow(this);
-    m_trendWindow->showDraws(memo, order);
 }
 
 void TFrmTSFilter::showConversionError(const engine::ConversionError &error)

@@ -10,9 +10,9 @@
 
 // The tool's one window. The controls are the whole state: nine condition and base tabs and the
 // tab that checks the scheme against past draws on the page control, the result panel beside them
-// and the status bar. The check's tab is a page of its own (ui/checkpage.h) that the window only
-// places and connects, and so is the trend chart (ui/trendwindow.h), a window of its own that
-// its "走势图" opens; the rest of the window's code is in three files:
+// and the status bar. The check's tab is a page of its own (ui/history/checkpage.h), with the
+// trend chart's window that its "走势图" opens, and the window only places and connects it; the
+// rest of the window's code is in three files:
 //   windowtables.h/.cpp      the data: condition groups, pattern groups, quick-select groups and
 //                            their classes of values, clear orders, tooltips, captions;
 //   tfrmtsfilterpages.cpp    the construction of the pages, the result panel and the status bar;
@@ -20,7 +20,7 @@
 //                            each one or two lines over shared, table-driven code.
 // Every control that the code acts on is found by its object name in one map, filled as the
 // control is made. Filtering and combining bases happen in the engine; the window only converts
-// text at the code-page boundary (ui/codepage.h) and writes the answers back.
+// text at the code-page boundary (ui/text/codepage.h) and writes the answers back.
 
 class CheckGroup;
 class Memo;
@@ -29,10 +29,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
-class TrendWindow;
 
 namespace engine {
-enum class DrawOrder;
 enum class Group;
 struct FilterInputs;
 struct FilterResult;
@@ -178,7 +176,6 @@ private:
     engine::FilterInputs filterInputs() const;
     void showFilterResult(const engine::FilterResult &result);
     void showConversionError(const engine::ConversionError &error);
-    void showTrend(const QString &memo, engine::DrawOrder order);
     void showResult(const std::vector<int> &numbers, const QString &explanation);
     void showInputs(const engine::FilterInputs &inputs);
     void showSchemeMessage(const QString &text);
@@ -191,6 +188,4 @@ private:
     QHash<QString, QObject *> m_controls;
     QHash<QString, QuickSelectBinding> m_quickSelects;
     bool m_placed = false; ///< placed on its screen at the first show
-    /// The trend chart's window, made on the first press of "走势图" and kept for the next ones.
-    TrendWindow *m_trendWindow = nullptr;
 };

@@ -12,12 +12,12 @@
 #include "ui/controls/memo.h"
 #include "ui/controls/menubutton.h"
 #include "ui/controls/noinputmethod.h"
-#include "ui/controls/pushbutton.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/rowlabel.h"
 #include "ui/controls/statusbar.h"
 #include "ui/controls/tooltipbackground.h"
 #include "ui/history/checkpage.h"
+#include "ui/window/pagecontrols.h"
 #include "ui/window/pagegeometry.h"
 #include "ui/window/windowtables.h"
 
@@ -37,7 +37,6 @@
 using pagegeometry::contentLeft;
 using pagegeometry::contentWidth;
 using pagegeometry::groupGap;
-using pagegeometry::stripTop;
 
 namespace {
 
@@ -67,10 +66,7 @@ void TFrmTSFilter::addControl(QObject *control)
 QLabel *TFrmTSFilter::addLabel(QWidget *parent, const QString &name, const QString &text,
                                const QRect &geometry)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    return label;
+    return pagecontrols::label(parent, name, text, geometry);
 }
 
 QLineEdit *TFrmTSFilter::addEdit(QWidget *parent, const QString &name,
@@ -87,9 +83,7 @@ QLineEdit *TFrmTSFilter::addEdit(QWidget *parent, const QString &name,
 
 Memo *TFrmTSFilter::addMemo(QWidget *parent, const QString &name, const QString &accessibleName)
 {
-    auto *memo = new Memo(parent);
-    memo->setObjectName(name);
-    memo->setAccessibleName(accessibleName);
+    Memo *memo = pagecontrols::memo(parent, name, accessibleName);
     addControl(memo);
     return memo;
 }
@@ -128,22 +122,14 @@ void TFrmTSFilter::placePage(QWidget *page, QWidget *panel)
 QPushButton *TFrmTSFilter::addButton(QWidget *parent, const QString &name, const QString &caption,
                                      const QRect &geometry)
 {
-    // Assistive technology names a button by its caption.
-    auto *button = new PushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
+    QPushButton *button = pagecontrols::button(parent, name, caption, geometry);
     addControl(button);
     return button;
 }
 
 QFrame *TFrmTSFilter::addBottomStrip(QFrame *panel, const QString &prefix)
 {
-    auto *strip = new QFrame(panel);
-    strip->setObjectName(QStringLiteral("pnl%1Buttons").arg(prefix));
-    strip->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    strip->setGeometry(contentLeft, stripTop, contentWidth, 45);
-    strip->setAccessibleName(QStringLiteral("命令"));
-    return strip;
+    return pagecontrols::commandStrip(panel, prefix);
 }
 
 // The strip of a condition tab: "全清", and "全选", which has a command on the value tabs only.
@@ -453,7 +439,6 @@ void TFrmTSFilter::createCheckTab()
         new CheckPage([this] { return filterInputs(); }, control<QWidget>("btnFundusBClear"), page);
     placePage(page, check);
     connect(check, &CheckPage::conversionFailed, this, &TFrmTSFilter::showConversionError);
-    connect(check, &CheckPage::trendRequested, this, &TFrmTSFilter::showTrend);
     connect(check, &CheckPage::killRuleChosen, this, &TFrmTSFilter::applyKillRule);
     auto *pages = control<QTabWidget>("pcFilter");
     connect(pages, &QTabWidget::currentChanged, check, [pages, page, check](int index) {
