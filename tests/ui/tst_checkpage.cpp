@@ -331,12 +331,12 @@ void TstCheckPage::checkTabKeyboard()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << focusedItem();
     }
-    QCOMPARE(visited, (QStringList{"edtCheckDraws", "rgCheckOrder 0", "btnCheck", "btnCheckTrend",
-                                   "edtCheckReport", "btnCheckClear", "btnCheckKillRules",
-                                   afterPages}));
-    for (const QString name : {"edtCheckDraws", "rgCheckOrder", "btnCheck", "btnCheckTrend",
-                               "edtCheckReport", "btnCheckClear", "btnCheckKillRules",
-                               "lblCheckDraws"}) {
+    QCOMPARE(visited,
+             (QStringList{"edtCheckDraws", "rgCheckOrder 0", "btnCheck", "btnCheckTrend",
+                          "edtCheckReport", "btnCheckClear", "btnCheckKillRules", afterPages}));
+    for (const QString name :
+         {"edtCheckDraws", "rgCheckOrder", "btnCheck", "btnCheckTrend", "edtCheckReport",
+          "btnCheckClear", "btnCheckKillRules", "lblCheckDraws"}) {
         const QWidget *w = control<QWidget>(window.get(), name);
         QVERIFY2(!QAccessible::queryAccessibleInterface(const_cast<QWidget *>(w))
                       ->text(QAccessible::Name)

@@ -229,7 +229,7 @@ private slots:
 // raises.
 void TestKillRuleWindow::checkTabButtonOpensTheWindow()
 {
-    std::unique_ptr<TFrmTSFilter> main = shownMainWindow();
+    std::unique_ptr<TFrmTSFilter> main = openWindow();
     QVERIFY(!main->findChild<QPushButton *>(QStringLiteral("btnCheckKillRules")));
     QVERIFY(bringCheckTabToFront(main.get()));
     // Nothing of the window is made before its first press.
@@ -608,7 +608,7 @@ void TestKillRuleWindow::applyingToTheNextDraw()
     QFETCH(bool, excluding);
     QFETCH(QString, answer);
     QFETCH(bool, applied);
-    std::unique_ptr<TFrmTSFilter> main = shownMainWindow();
+    std::unique_ptr<TFrmTSFilter> main = openWindow();
     auto *decade = control<CheckGroup>(main.get(), "cgDecade");
     auto *decadeSwitch = control<RadioGroup>(main.get(), "rgDecade");
     auto *entries = control<CheckGroup>(main.get(), "cgEntries");

@@ -549,7 +549,7 @@ void TestTrendWindow::fitsSmallScreen()
 // draws in the order the switch gives, in one window that a second press redraws and raises.
 void TestTrendWindow::checkTabButtonOpensTheChart()
 {
-    std::unique_ptr<TFrmTSFilter> main = shownMainWindow();
+    std::unique_ptr<TFrmTSFilter> main = openWindow();
     QVERIFY(bringCheckTabToFront(main.get()));
     QVERIFY(main->findChildren<TrendWindow *>().isEmpty());
 
