@@ -554,7 +554,9 @@ const std::vector<ToolTip> &toolTips()
             built.push_back({name, -1,
                              QStringLiteral("对应码：相差 5 的两个数字是一对，0 与 5、1 与 6、"
                                             "2 与 7、3 与 8、4 与 9")});
-            for (int i = 0; i < itemCount(name); ++i)
+            // Counted once: the count looks the name up among every group's.
+            const int count = itemCount(name);
+            for (int i = 0; i < count; ++i)
                 built.push_back({name, i, QStringLiteral("勾选或取消 %1 和 %2").arg(i).arg(i + 5)});
         }
         QStringList keepExcludeSwitches;
