@@ -322,6 +322,9 @@ void ItemGroup::paintEvent(QPaintEvent *)
     }
 
     const int size = markSize();
+    // Neighbouring items mostly show the same mark: a run of one state looks its picture up once.
+    std::optional<uint> pictureState;
+    QPixmap picture;
     for (int i = 0; i < count(); ++i) {
         const QRect item = itemRect(i);
         QStyleOptionButton mark;
@@ -335,8 +338,11 @@ void ItemGroup::paintEvent(QPaintEvent *)
             mark.state |= QStyle::State_MouseOver;
         if (i == m_pressed && i == m_hovered)
             mark.state |= QStyle::State_Sunken;
-        painter.drawPixmap(item.left(), item.top() + (item.height() - size) / 2,
-                           markPicture(mark, size));
+        if (pictureState != uint(mark.state)) {
+            picture = markPicture(mark, size);
+            pictureState = uint(mark.state);
+        }
+        painter.drawPixmap(item.left(), item.top() + (item.height() - size) / 2, picture);
 
         const QRect text = textRect(i);
         style()->drawItemText(&painter, text, Qt::AlignLeft | Qt::AlignVCenter, palette(),
