@@ -68,7 +68,10 @@ void addTahomaStandIn()
         return;
     tried = true;
     const QString standIn = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
-    if (QFile::exists(standIn) && !QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+    // A face of that name, not fontconfig's substitute for the name, which would cost a pass
+    // over its rules.
+    if (QFile::exists(standIn) &&
+        !QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive))
         QFontDatabase::addApplicationFont(standIn);
 #endif
 }
