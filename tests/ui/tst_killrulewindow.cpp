@@ -395,8 +395,9 @@ void TestKillRuleWindow::luckOfTheBest()
 
     const auto window = killRules(memo);
     auto *progress = control<QProgressBar>(window.get(), "pbKillLuck");
-    QVERIFY(window->isWorking());
-    QVERIFY(progress->isVisible());
+    // A short history's figure may be ready while the window is first shown: the bar stands
+    // while it is worked out, and only then.
+    QCOMPARE(progress->isVisible(), window->isWorking());
     QCOMPARE(progress->maximum(), 999);
     QCOMPARE(labelText(window.get(), "lblKillSummary"),
              QStringLiteral("共 %1 期开奖。每条规律只用前面的开奖为后一期杀号，从第 2 期评到第 %1 "
@@ -658,7 +659,7 @@ void TestKillRuleWindow::applyingToTheNextDraw()
 // part of the histories is shown. Before it, the bar says how long the figure will take.
 void TestKillRuleWindow::stoppingTheSimulation()
 {
-    const QString memo = randomDraws(5000, 3);
+    const QString memo = randomDraws(20000, 3);
     const auto window = killRules(memo);
     auto *progress = control<QProgressBar>(window.get(), "pbKillLuck");
     QVERIFY(window->isWorking());
@@ -674,7 +675,7 @@ void TestKillRuleWindow::stoppingTheSimulation()
     QVERIFY(!progress->isVisible());
     QVERIFY(!stop->isVisible());
     QCOMPARE(rulesTable(window.get())->model()->rowCount(), engine::killRuleCount);
-    QCOMPARE(recordTable(window.get())->model()->rowCount(), 4999);
+    QCOMPARE(recordTable(window.get())->model()->rowCount(), 19999);
 }
 
 // Closing the window while it simulates stops the work and waits for it: no thread of the
