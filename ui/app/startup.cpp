@@ -3,6 +3,7 @@
 
 #include "ui/app/appicon.h"
 #include "ui/app/applicationtitle.h"
+#include "ui/app/startupthread.h"
 #include "ui/app/windowfont.h"
 #include "ui/app/windowstyle.h"
 #include "ui/window/tfrmtsfilter.h"
@@ -39,5 +40,7 @@ void setUpApplication()
 std::unique_ptr<TFrmTSFilter> startUp()
 {
     setUpApplication();
-    return std::make_unique<TFrmTSFilter>();
+    auto window = std::make_unique<TFrmTSFilter>();
+    releaseFirstPictureMemory();
+    return window;
 }
