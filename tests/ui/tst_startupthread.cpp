@@ -69,6 +69,9 @@ private slots:
 
 void TstStartUpThread::firstPaintIsTheWindowsPicture()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("the start-up has a second thread only where fontconfig configures the fonts");
+#endif
     const std::unique_ptr<TFrmTSFilter> window = startUp();
     auto *copy = new FirstPaintCopy(window.get());
     window->show();
