@@ -2171,12 +2171,22 @@ void Monkey::useKillRuleWindow()
 // window before using its keys.
 void Monkey::activateKillRules(KillRuleWindow *kill)
 {
-    if (QApplication::activeWindow() == kill)
-        return;
-    log(QStringLiteral("kill rules: activate the window"));
-    kill->activateWindow();
-    if (!QTest::qWaitForWindowActive(kill))
-        log(QStringLiteral("kill rules: the window did not become active"));
+    // Under Wine a box closed a moment ago may give the activation back to its owner, the main
+    // window, only after the kill rules' window has taken it: the window is activated until it
+    // stays active.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (QApplication::activeWindow() != kill) {
+            log(QStringLiteral("kill rules: activate the window"));
+            kill->activateWindow();
+            if (!QTest::qWaitForWindowActive(kill)) {
+                log(QStringLiteral("kill rules: the window did not become active"));
+                return;
+            }
+        }
+        QTest::qWait(20);
+        if (QApplication::activeWindow() == kill)
+            return;
+    }
 }
 
 engine::KillScores Monkey::killScores() const
