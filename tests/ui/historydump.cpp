@@ -15,6 +15,7 @@
 #include "ui/controls/itemgroup.h"
 #include "ui/history/trendwindow.h"
 #include "ui/window/tfrmtsfilter.h"
+#include "windowsteps.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,14 +45,6 @@ namespace {
 {
     std::fprintf(stderr, "historydump: %s\n", qPrintable(what));
     std::exit(1);
-}
-
-template <typename T> T *control(QWidget *window, const QString &name)
-{
-    T *found = window->findChild<T *>(name);
-    if (!found)
-        fail(QStringLiteral("no control ") + name);
-    return found;
 }
 
 // A 64-bit linear congruential generator (Knuth's MMIX constants), its high bits used: the same
@@ -113,24 +106,6 @@ QString historyMemo(int count, std::uint64_t seed, bool newestFirst)
     if (newestFirst)
         std::reverse(lines.begin(), lines.end());
     return lines.join(u'\n') + u'\n';
-}
-
-// Brings the tab that holds `widget` to the front by clicking its tab, as a player would.
-void bringToFront(QWidget *window, QWidget *widget)
-{
-    auto *tabs = control<QTabWidget>(window, QStringLiteral("pcFilter"));
-    for (QWidget *w = widget; w; w = w->parentWidget()) {
-        const int index = tabs->indexOf(w);
-        if (index >= 0) {
-            if (tabs->currentIndex() != index)
-                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
-                                  tabs->tabBar()->tabRect(index).center());
-            if (tabs->currentIndex() != index)
-                fail(QStringLiteral("tab %1 did not come to the front").arg(index));
-            return;
-        }
-    }
-    fail(QStringLiteral("no tab holds ") + widget->objectName());
 }
 
 // Clicks item `index` of a check or radio group where it is drawn.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/app/heapwarmup.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #if defined(__GLIBC__)
@@ -14,49 +15,54 @@ namespace {
 // Blocks below this come from the heap, not from mappings of their own that freeing them would
 // return to the system: the warmed blocks and the window's picture at scale 1 (about 1.4 MB).
 constexpr std::size_t mappedFrom = 4 << 20;
+#endif
 
-// Warmed memory is only of use if the heap keeps it once it is free. glibc's adaptive limits
-// would come this far by themselves after the first large block was freed.
-void keepLargeBlocksInTheHeap()
+// Takes a block of at most `size` bytes from the heap and says how large it is; with an
+// allocator other than glibc's, none. Warmed memory is only of use if the heap keeps it once it
+// is free: glibc's adaptive limits would come this far by themselves after the first large block
+// was freed.
+char *takeHeapBlock(std::size_t &size)
 {
+#if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, int(mappedFrom));
     mallopt(M_TRIM_THRESHOLD, int(2 * mappedFrom));
-}
+    size = std::min(size, mappedFrom - 1);
+    return static_cast<char *>(std::malloc(size));
+#else
+    size = 0;
+    return nullptr;
 #endif
+}
+
+// Writes one byte of each page, in order, while `goOn()` holds.
+template <typename GoOn> void touchPages(char *block, std::size_t size, GoOn goOn)
+{
+#if defined(__GLIBC__)
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+#else
+    const std::size_t page = 4096;
+#endif
+    volatile char *pages = block;
+    for (std::size_t at = 0; at < size && goOn(); at += page)
+        pages[at] = 0;
+}
 
 } // namespace
 
 void warmHeapWhile(const std::function<bool()> &waiting, std::size_t limit)
 {
-#if defined(__GLIBC__)
     if (!waiting())
         return;
-    keepLargeBlocksInTheHeap();
-    if (limit >= mappedFrom)
-        limit = mappedFrom - 1;
-    auto *block = static_cast<volatile char *>(std::malloc(limit));
-    if (!block)
-        return;
-    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
-    for (std::size_t at = 0; at < limit && waiting(); at += page)
-        block[at] = 0;
-    std::free(const_cast<char *>(block));
-#else
-    (void)waiting;
-    (void)limit;
-#endif
+    if (char *block = takeHeapBlock(limit)) {
+        touchPages(block, limit, waiting);
+        std::free(block);
+    }
 }
 
 WarmHeapBlock::WarmHeapBlock(std::size_t size)
-{
-#if defined(__GLIBC__)
-    keepLargeBlocksInTheHeap();
-    m_size = size < mappedFrom ? size : mappedFrom - 1;
-    m_block = static_cast<char *>(std::malloc(m_size));
-#else
-    (void)size;
-#endif
-}
+    : m_block(takeHeapBlock(size))
+    , m_size(size)
+{}
 
 WarmHeapBlock::~WarmHeapBlock()
 {
@@ -65,13 +71,9 @@ WarmHeapBlock::~WarmHeapBlock()
 
 void WarmHeapBlock::warm()
 {
-#if defined(__GLIBC__)
     const std::lock_guard<std::mutex> lock(m_touching);
-    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
-    volatile char *block = m_block;
-    for (std::size_t at = 0; block && at < m_size && !m_released; at += page)
-        block[at] = 0;
-#endif
+    if (m_block)
+        touchPages(m_block, m_size, [this] { return !m_released; });
 }
 
 void WarmHeapBlock::release()
