@@ -2,7 +2,7 @@
 // The tool's start-up as its main() does it, ending after the window's first paint.
 #include "firstpaint.h"
 #include "ui/app/startup.h"
-#include "ui/app/startupthread.h"
+#include "ui/platform/startupthread.h"
 #include "ui/window/tfrmtsfilter.h"
 
 #include <QApplication>

@@ -11,8 +11,8 @@
 #include "engine/trend.h"
 #include "pasteddraws.h"
 #include "ui/history/trendwindow.h"
+#include "ui/tables/windowtables.h"
 #include "ui/text/codepage.h"
-#include "ui/window/windowtables.h"
 
 #include <QApplication>
 #include <QComboBox>

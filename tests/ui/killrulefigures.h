@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/killrules.h"
-#include "ui/window/windowtables.h"
+#include "ui/tables/windowtables.h"
 
 #include <QString>
 

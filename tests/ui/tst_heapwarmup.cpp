@@ -2,7 +2,7 @@
 // Heap readied ahead: the memory comes back to the allocator already touched, so that what is
 // allocated next costs no page faults, and a block being touched on another thread is never
 // touched once it is given back.
-#include "ui/app/heapwarmup.h"
+#include "ui/platform/heapwarmup.h"
 
 #include <QTest>
 

@@ -15,9 +15,9 @@
 #include "ui/history/historytext.h"
 #include "ui/history/killrulechart.h"
 #include "ui/history/killrulewindow.h"
+#include "ui/tables/windowtables.h"
 #include "ui/text/codepage.h"
 #include "ui/window/tfrmtsfilter.h"
-#include "ui/window/windowtables.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>

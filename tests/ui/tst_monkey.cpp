@@ -34,11 +34,11 @@
 #include "ui/history/killrulewindow.h"
 #include "ui/history/trendmodel.h"
 #include "ui/history/trendwindow.h"
+#include "ui/tables/windowtables.h"
 #include "ui/text/codepage.h"
 #include "ui/text/countexplanation.h"
 #include "ui/text/schemetext.h"
 #include "ui/window/tfrmtsfilter.h"
-#include "ui/window/windowtables.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -3,8 +3,8 @@
 // the memory for the widgets and the first picture readied meanwhile, and the first paint the
 // window's own picture, untouched by the thread's work.
 #include "ui/app/startup.h"
-#include "ui/app/startupthread.h"
 #include "ui/controls/clockpane.h"
+#include "ui/platform/startupthread.h"
 #include "ui/window/tfrmtsfilter.h"
 
 #include <QApplication>

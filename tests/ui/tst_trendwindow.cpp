@@ -7,8 +7,8 @@
 #include "ui/controls/radiogroup.h"
 #include "ui/history/trendmodel.h"
 #include "ui/history/trendwindow.h"
+#include "ui/tables/windowtables.h"
 #include "ui/window/tfrmtsfilter.h"
-#include "ui/window/windowtables.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>

@@ -2,7 +2,7 @@
 // Where the window opens: at its usual place when the whole frame fits in the screen's available
 // area, else moved just enough to fit, and never with its title bar out of reach.
 #include "ui/app/startup.h"
-#include "ui/app/windowplacement.h"
+#include "ui/platform/windowplacement.h"
 #include "ui/window/tfrmtsfilter.h"
 
 #include <QScreen>

@@ -3,7 +3,7 @@
 // the engine's order with its item counts, each quick-select item against the values its caption
 // prints or names, the clear orders covering every item of every check group and every switch,
 // and the tooltips naming items that exist.
-#include "ui/window/windowtables.h"
+#include "ui/tables/windowtables.h"
 
 #include "engine/groupitems.h"
 

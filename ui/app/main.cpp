@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/app/startup.h"
-#include "ui/app/startupthread.h"
+#include "ui/platform/startupthread.h"
 #include "ui/window/tfrmtsfilter.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/app/startup.h"
 
-#include "ui/app/appicon.h"
-#include "ui/app/applicationtitle.h"
-#include "ui/app/startupthread.h"
-#include "ui/app/windowfont.h"
-#include "ui/app/windowstyle.h"
+#include "ui/platform/appicon.h"
+#include "ui/platform/applicationtitle.h"
+#include "ui/platform/startupthread.h"
+#include "ui/platform/windowfont.h"
+#include "ui/platform/windowstyle.h"
 #include "ui/window/tfrmtsfilter.h"
 
 #include <QApplication>

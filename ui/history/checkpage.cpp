@@ -8,9 +8,9 @@
 #include "ui/history/checkreport.h"
 #include "ui/history/killrulewindow.h"
 #include "ui/history/trendwindow.h"
-#include "ui/window/pagecontrols.h"
-#include "ui/window/pagegeometry.h"
-#include "ui/window/windowtables.h"
+#include "ui/pages/pagecontrols.h"
+#include "ui/pages/pagegeometry.h"
+#include "ui/tables/windowtables.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

@@ -2,8 +2,8 @@
 #include "ui/history/checkreport.h"
 
 #include "ui/history/historytext.h"
+#include "ui/tables/windowtables.h"
 #include "ui/text/codepage.h"
-#include "ui/window/windowtables.h"
 
 #include <QStringList>
 

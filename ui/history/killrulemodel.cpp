@@ -2,7 +2,7 @@
 #include "ui/history/killrulemodel.h"
 
 #include "ui/history/historytext.h"
-#include "ui/window/windowtables.h"
+#include "ui/tables/windowtables.h"
 
 #include <QBrush>
 #include <QColor>

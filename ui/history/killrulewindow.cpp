@@ -7,8 +7,8 @@
 #include "ui/history/historyviews.h"
 #include "ui/history/killrulechart.h"
 #include "ui/history/killrulemodel.h"
+#include "ui/tables/windowtables.h"
 #include "ui/text/codepage.h"
-#include "ui/window/windowtables.h"
 
 #include <QAction>
 #include <QApplication>

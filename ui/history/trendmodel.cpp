@@ -3,8 +3,8 @@
 
 #include "ui/history/historytext.h"
 #include "ui/history/historyviews.h"
+#include "ui/tables/windowtables.h"
 #include "ui/text/codepage.h"
-#include "ui/window/windowtables.h"
 
 #include <QBrush>
 #include <QColor>

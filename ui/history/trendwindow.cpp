@@ -6,8 +6,8 @@
 #include "ui/history/historyviews.h"
 #include "ui/history/trenddelegate.h"
 #include "ui/history/trendmodel.h"
+#include "ui/tables/windowtables.h"
 #include "ui/text/codepage.h"
-#include "ui/window/windowtables.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ui/window/pagecontrols.h"
+#include "ui/pages/pagecontrols.h"
 
 #include "ui/controls/memo.h"
 #include "ui/controls/pushbutton.h"
-#include "ui/window/pagegeometry.h"
+#include "ui/pages/pagegeometry.h"
 
 #include <QFrame>
 #include <QLabel>

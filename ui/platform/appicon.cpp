@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/app/appicon.h"
+#include "ui/platform/appicon.h"
 
 #include <QPainter>
 #include <QPainterPath>

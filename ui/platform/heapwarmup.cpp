@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/app/heapwarmup.h"
+#include "ui/platform/heapwarmup.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/app/startupthread.h"
+#include "ui/platform/startupthread.h"
 
-#include "ui/app/heapwarmup.h"
+#include "ui/platform/heapwarmup.h"
 
 #include <QGuiApplication>
 #include <QString>

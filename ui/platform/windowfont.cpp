@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/app/windowfont.h"
+#include "ui/platform/windowfont.h"
 
-#include "ui/app/startupthread.h"
+#include "ui/platform/startupthread.h"
 
 #include <QFile>
 #include <QFontDatabase>

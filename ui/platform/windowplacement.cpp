@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/app/windowplacement.h"
+#include "ui/platform/windowplacement.h"
 
 #include <algorithm>
 

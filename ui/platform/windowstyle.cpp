@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/app/windowstyle.h"
+#include "ui/platform/windowstyle.h"
 
 #include "ui/controls/edges.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/window/windowtables.h"
+#include "ui/tables/windowtables.h"
 
 #include "engine/digits.h"
 #include "engine/groupitems.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/text/countexplanation.h"
 
-#include "ui/window/windowtables.h"
+#include "ui/tables/windowtables.h"
 
 #include <QStringList>
 

@@ -3,8 +3,8 @@
 
 #include "engine/filterrun.h"
 #include "engine/resulttext.h"
+#include "ui/tables/windowtables.h"
 #include "ui/text/codepage.h"
-#include "ui/window/windowtables.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -7,16 +7,16 @@
 #include "engine/conditionbreakdown.h"
 #include "engine/filterrun.h"
 #include "engine/resulttext.h"
-#include "ui/app/applicationtitle.h"
-#include "ui/app/windowfont.h"
-#include "ui/app/windowplacement.h"
 #include "ui/controls/checkgroup.h"
 #include "ui/controls/memo.h"
 #include "ui/controls/radiogroup.h"
+#include "ui/platform/applicationtitle.h"
+#include "ui/platform/windowfont.h"
+#include "ui/platform/windowplacement.h"
+#include "ui/tables/windowtables.h"
 #include "ui/text/codepage.h"
 #include "ui/text/countexplanation.h"
 #include "ui/text/schemetext.h"
-#include "ui/window/windowtables.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -13,7 +13,7 @@
 // and the status bar. The check's tab is a page of its own (ui/history/checkpage.h), with the
 // trend chart's window that its "走势图" opens, and the window only places and connects it; the
 // rest of the window's code is in three files:
-//   windowtables.h/.cpp      the data: condition groups, pattern groups, quick-select groups and
+//   ui/tables/windowtables.* the data: condition groups, pattern groups, quick-select groups and
 //                            their classes of values, clear orders, tooltips, captions;
 //   tfrmtsfilterpages.cpp    the construction of the pages, the result panel and the status bar;
 //   tfrmtsfilter.cpp         the behaviour: the handlers under the names the product gives them,

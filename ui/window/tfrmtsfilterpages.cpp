@@ -6,7 +6,6 @@
 #include "ui/window/tfrmtsfilter.h"
 
 #include "engine/groupitems.h"
-#include "ui/app/windowfont.h"
 #include "ui/controls/checkgroup.h"
 #include "ui/controls/clockpane.h"
 #include "ui/controls/memo.h"
@@ -17,9 +16,10 @@
 #include "ui/controls/statusbar.h"
 #include "ui/controls/tooltipbackground.h"
 #include "ui/history/checkpage.h"
-#include "ui/window/pagecontrols.h"
-#include "ui/window/pagegeometry.h"
-#include "ui/window/windowtables.h"
+#include "ui/pages/pagecontrols.h"
+#include "ui/pages/pagegeometry.h"
+#include "ui/platform/windowfont.h"
+#include "ui/tables/windowtables.h"
 
 #include <QAction>
 #include <QComboBox>
