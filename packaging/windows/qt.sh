@@ -26,6 +26,15 @@ qt_features=(
     -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_glib=OFF -DFEATURE_pkg_config=OFF
     -DFEATURE_freetype=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
     -DFEATURE_androiddeployqt=OFF
+    -DFEATURE_mimetype_database=OFF
+)
+# Built as Debian builds its own Qt: no MIME database compiled in (the tool asks no file its
+# type), and every module at -O2, where Qt's own release build takes Core and Gui to -O3 at a
+# good deal more compile time. Part of the cache key, like the features.
+qt_optimization=(
+    -DQT_USE_DEFAULT_CMAKE_OPTIMIZATION_FLAGS=ON
+    "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG"
+    "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
 )
 # Qt 6.8's font database declares its DirectWrite font-file loader with DirectWrite but defines
 # it only with Direct2D as well, so without Direct2D it does not compile (and with DirectWrite off
@@ -50,7 +59,7 @@ windows_qt_prefix() {
     cache="$(varnok_cache_dir)"
     local compiler key
     compiler="$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)"
-    key="$(printf '%s\n' "${qt_features[@]}" "${qt_reproducible_flags[@]}" "${qt_source_mends[@]}" \
+    key="$(printf '%s\n' "${qt_features[@]}" "${qt_optimization[@]}" "${qt_reproducible_flags[@]}" "${qt_source_mends[@]}" \
         "$compiler" |
         sha256sum | cut -c1-12)"
     echo "$cache/qt-$(qt_debian_version)-mingw-$compiler-$key" | tr '~:' '__'
@@ -67,8 +76,9 @@ build_windows_qt() {
     work="$(mktemp -d "${TMPDIR:-/tmp}/varnok-qt.XXXXXX")"
     echo "== building Qt $version for Windows into $prefix (once; about half an hour on 2 cores)"
 
-    # Debian's source package, fetched through a private source list so that the machine's
-    # apt configuration stays as it is.
+    # Debian's source package, fetched through a private source list and no cache file, so that
+    # the machine's apt configuration stays as it is and an install running beside it is not
+    # disturbed.
     local apt="$work/apt"
     mkdir -p "$apt/sources.list.d" "$apt/lists/partial"
     local sources
@@ -84,6 +94,7 @@ build_windows_qt() {
     local apt_options=(-o "Dir::Etc::SourceParts=$apt/sources.list.d"
                        -o "Dir::Etc::SourceList=$apt/sources.list"
                        -o "Dir::State::Lists=$apt/lists"
+                       -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache="
                        -o "APT::Sandbox::User=root")
     (cd "$work" &&
         apt-get "${apt_options[@]}" update -qq &&
@@ -113,7 +124,7 @@ build_windows_qt() {
         -DCMAKE_EXE_LINKER_FLAGS="$link_flags" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-        "${qt_features[@]}" >"$work/configure.log"
+        "${qt_features[@]}" "${qt_optimization[@]}" >"$work/configure.log"
     SOURCE_DATE_EPOCH="$qt_epoch" cmake --build "$work/build" --parallel "${VARNOK_JOBS:-2}" -- -k 0 >"$work/build.log" ||
         { tail -n 60 "$work/build.log"; echo "Qt build failed; its log: $work/build.log"; return 1; }
     rm -rf "$prefix.partial"
