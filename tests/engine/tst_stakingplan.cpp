@@ -25,6 +25,9 @@ namespace {
 
 __extension__ using Wide = __int128;
 
+// Draws oldest first as (注数, hit).
+using History = QList<QPair<int, bool>>;
+
 PlanInputs plan(StakingMode mode, int kept, Money unitStake, Money unitPrize, int steps)
 {
     PlanInputs inputs;
@@ -98,7 +101,7 @@ DrawVerdict verdict(int draw, int kept, bool hit)
 
 // The verdicts of draws given oldest first as (注数, hit), listed newest first as the check
 // lists them; draw i is the i-th oldest.
-std::vector<DrawVerdict> newestFirst(const QList<QPair<int, bool>> &oldestFirst)
+std::vector<DrawVerdict> newestFirst(const History &oldestFirst)
 {
     std::vector<DrawVerdict> verdicts;
     for (int i = int(oldestFirst.size()) - 1; i >= 0; --i)
@@ -161,7 +164,7 @@ Outcomes everyOutcome(const QList<int> &kept, const PlanInputs &inputs)
     Outcomes outcomes;
     const std::uint32_t patterns = 1u << betting.size();
     for (std::uint32_t pattern = 0; pattern < patterns; ++pattern) {
-        QList<QPair<int, bool>> draws;
+        History draws;
         for (const int k : kept)
             draws << qMakePair(k, false);
         double chance = 1;
@@ -621,7 +624,7 @@ private slots:
     void play_data()
     {
         QTest::addColumn<PlanInputs>("inputs");
-        QTest::addColumn<QList<QPair<int, bool>>>("draws");
+        QTest::addColumn<History>("draws");
         QTest::addColumn<QStringList>("records");
         QTest::addColumn<QList<qint64>>("figures"); // won, busts, running step and outlay,
                                                     // net, lowest, largest outlay, miss run
@@ -666,7 +669,7 @@ private slots:
     void play()
     {
         QFETCH(PlanInputs, inputs);
-        QFETCH(QList<QPair<int, bool>>, draws);
+        QFETCH(History, draws);
         QFETCH(QStringList, records);
         QFETCH(QList<qint64>, figures);
 
@@ -759,7 +762,7 @@ private slots:
         QFETCH(int, played);
         QFETCH(qint64, net);
 
-        const QList<QPair<int, bool>> draws(2000, qMakePair(kept, hit));
+        const History draws(2000, qMakePair(kept, hit));
         const PlanPlay play = playPlan(newestFirst(draws), inputs);
         QVERIFY(play.stoppedAtBalanceLimit());
         QCOMPARE(int(play.draws().size()), played);
@@ -829,7 +832,7 @@ private slots:
     void bustChanceAgainstSimulation()
     {
         std::mt19937_64 random(20261218);
-        QList<QPair<int, bool>> draws;
+        History draws;
         for (int i = 0; i < 2000; ++i) {
             const int kept = i % 17 == 0 ? 0 : int(5 + random() % 40);
             draws << qMakePair(kept, false);
@@ -886,7 +889,7 @@ private slots:
     void bustChanceApproximation()
     {
         std::mt19937_64 random(424242);
-        QList<QPair<int, bool>> draws;
+        History draws;
         for (int i = 0; i < exactBustDraws; ++i) {
             const int kept = int(10 + random() % 30);
             draws << qMakePair(kept, int(random() % 100) < kept);
@@ -915,7 +918,7 @@ private slots:
     // missed, 0.01^1000 = 10^-2000.
     void bustChanceFarOut()
     {
-        const QList<QPair<int, bool>> draws(1000, qMakePair(99, false));
+        const History draws(1000, qMakePair(99, false));
         const PlanPlay play = playPlan(newestFirst(draws), fixedMultiplier(1, yuan, 98 * yuan, 1));
         QCOMPARE(play.busts(), 1000);
         const BustChance figure = chanceOfAtLeastAsManyBusts(play);
