@@ -152,9 +152,11 @@ struct BinaryTally
     }
 };
 
-// Below this share of the most likely count of busts (2^-100, about 10^-30), the fewest busts
-// are left out of the table; what they held is kept as a bound.
-constexpr int negligibleShift = 100;
+// Below this share of the most likely count of busts (2^-1000, about 10^-301), a count is
+// left out of the table; what it held is kept as a bound. The rows of the table are exact far
+// below a double's range, so the bound can be set this low: the table grows only by about
+// three times the rows of a bound of 10^-30, and chances down to about 10^-290 stay exact.
+constexpr int negligibleShift = 1000;
 
 // The chance of at least `busts` busts, carried over (step, busts so far) draw by draw. Row b
 // of the table holds, by step, the chance of being there with b busts, as values × 2^(the
@@ -162,8 +164,8 @@ constexpr int negligibleShift = 100;
 // what reaches `busts` is summed as it arrives. Kept quick and exact:
 //   - a row that can no longer reach `busts` in the draws left (one bust a draw at most) is
 //     dropped, which changes nothing;
-//   - the rows of the fewest busts, below 2^-100 of the largest row (or of what has reached
-//     `busts`), are dropped too, and what they held is kept apart: the answer lies between
+//   - the rows at either end below 2^-1000 of the largest row (or of what has reached
+//     `busts`) are dropped too, and what they held is kept apart: the answer lies between
 //     what reached `busts` and that plus what was dropped, and is given as that bound when
 //     the dropped share is not negligible beside it.
 Probability exactChance(const std::vector<int> &kept, const PlanInputs &inputs, int busts)
@@ -270,9 +272,14 @@ Probability exactChance(const std::vector<int> &kept, const PlanInputs &inputs, 
             largest = std::max(largest, magnitude[static_cast<std::size_t>(b)]);
         if (largest == INT_MIN)
             break;
-        while (lo < hi && magnitude[static_cast<std::size_t>(lo)] < largest - negligibleShift) {
+        const int negligible = largest - negligibleShift;
+        while (lo < hi && magnitude[static_cast<std::size_t>(lo)] < negligible) {
             dropped.add(dropRow(lo), exponentOf(lo));
             ++lo;
+        }
+        while (hi > lo && magnitude[static_cast<std::size_t>(hi)] < negligible) {
+            dropped.add(dropRow(hi), exponentOf(hi));
+            --hi;
         }
         if (lo == hi && lo + left < busts)
             break;

@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -885,7 +886,7 @@ private slots:
     }
 
     // Beyond 10,000 draws with a bet the chance is the normal approximation; at 10,000 both
-    // can be worked, and they agree to within 0.01 about the middle of the count.
+    // can be worked, and they agree to within 0.002 about the middle of the count.
     void bustChanceApproximation()
     {
         std::mt19937_64 random(424242);
@@ -904,7 +905,7 @@ private slots:
         QCOMPARE(approximate.expected, exact.expected);
         QCOMPARE(approximate.variance, exact.variance);
         QVERIFY(exact.chance.value() > 0.01 && exact.chance.value() < 0.99);
-        QVERIFY2(std::abs(approximate.chance.value() - exact.chance.value()) < 0.01,
+        QVERIFY2(std::abs(approximate.chance.value() - exact.chance.value()) < 0.002,
                  qPrintable(QStringLiteral("%1 approximate, %2 exact")
                                 .arg(approximate.chance.value())
                                 .arg(exact.chance.value())));
@@ -912,6 +913,59 @@ private slots:
         // One draw more than can be worked exactly.
         verdicts.insert(verdicts.begin(), verdict(exactBustDraws, 20, true));
         QVERIFY(chanceOfAtLeastAsManyBusts(playPlan(verdicts, inputs)).approximate);
+    }
+
+    // Far out, where many counts of busts can still get there: against a plain table in long
+    // double (whose range goes far below a double's), with nothing left out. Exact down to
+    // about 10^-290; below, an upper bound, marked so.
+    void bustChanceFarOutAgainstLongDouble_data()
+    {
+        QTest::addColumn<int>("pairs");
+        QTest::addColumn<int>("hits");
+        QTest::addColumn<bool>("exact");
+
+        QTest::newRow("about 10^-163, exact") << 500 << 200 << true;
+        QTest::newRow("about 10^-367, an upper bound") << 1000 << 300 << false;
+    }
+    void bustChanceFarOutAgainstLongDouble()
+    {
+        QFETCH(int, pairs);
+        QFETCH(int, hits);
+        QFETCH(bool, exact);
+
+        // Half the numbers on each draw, two steps: two misses in a row are a bust.
+        History draws;
+        for (int i = 0; i < pairs; ++i)
+            draws << qMakePair(50, false) << qMakePair(50, false);
+        for (int i = 0; i < hits; ++i)
+            draws << qMakePair(50, true);
+        const PlanPlay play = playPlan(newestFirst(draws), fixedMultiplier(1, yuan, 98 * yuan, 2));
+        QCOMPARE(play.busts(), pairs);
+
+        // mass[b][s]: b busts so far (pairs and more held together), on step s + 1.
+        std::vector<std::array<long double, 2>> mass(std::size_t(pairs) + 1, {0, 0});
+        mass[0][0] = 1;
+        for (int d = 0; d < draws.size(); ++d) {
+            for (std::size_t b = mass.size(); b-- > 0;) {
+                const long double first = mass[b][0];
+                const long double second = mass[b][1];
+                mass[b][0] = first / 2 + second / 2;
+                mass[b][1] = first / 2;
+                mass[std::min(b + 1, mass.size() - 1)][0] += second / 2;
+            }
+        }
+        const long double reference = mass.back()[0] + mass.back()[1];
+        const BustChance figure = chanceOfAtLeastAsManyBusts(play);
+        const double log10Figure = figure.chance.exponent10 + std::log10(figure.chance.mantissa);
+        const double log10Reference = double(std::log10(reference));
+        QCOMPARE(figure.chance.upperBound, !exact);
+        if (exact)
+            QVERIFY2(std::abs(log10Figure - log10Reference) < 1e-9,
+                     qPrintable(QStringLiteral("10^%1 against 10^%2")
+                                    .arg(log10Figure, 0, 'g', 15)
+                                    .arg(log10Reference, 0, 'g', 15)));
+        else
+            QVERIFY(log10Figure >= log10Reference && log10Figure < -250);
     }
 
     // Far out in the tail the chance keeps its digits: every one of 1,000 draws of 99 注
