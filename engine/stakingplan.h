@@ -81,7 +81,7 @@ struct PlanInputError
 std::optional<PlanInputError> checkPlanInputs(const PlanInputs &inputs);
 
 /// Why a step cannot be staked.
-enum class StepLimit {
+enum class StepLimit : std::uint8_t {
     None,       ///< it can
     NoProfit,   ///< no multiplier reaches the target: a 倍's prize does not beat its stake with it
     OverCap,    ///< the multiplier needed passes 倍数上限
