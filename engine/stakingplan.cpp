@@ -177,8 +177,9 @@ StakingPlan planStakes(const PlanInputs &inputs)
     }
 
     const int n = static_cast<int>(plan.m_steps.size());
-    const double bust = power(q, n).value();
-    plan.m_bustChance = power(q, n).probability();
+    const Scaled runOut = power(q, n);
+    const double bust = runOut.value();
+    plan.m_bustChance = runOut.probability();
     plan.m_hitChance = Scaled::of(1 - bust).probability();
     double result = 0;
     double staked = 0;
