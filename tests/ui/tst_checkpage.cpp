@@ -3,15 +3,20 @@
 // checked, the report read, the page cleared, walked with the keyboard, "走势图" pressed.
 #include "ui/history/checkpage.h"
 #include "ui/history/historytext.h"
+#include "ui/history/trendmodel.h"
+#include "ui/history/trendwindow.h"
 #include "windowsteps.h"
 
+#include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocument>
 #include <QThread>
@@ -34,6 +39,20 @@ QStringList statesBesideReport(QWidget *window)
     QStringList states = controlStates(window);
     states.removeIf([](const QString &line) { return line.startsWith(u"edtCheckReport "); });
     return states;
+}
+
+// The draws the chart window shows, its rows down, by their five digits; none when it says it
+// has none to chart.
+QStringList chartedDraws(QWidget *chart)
+{
+    if (control<QLabel>(chart, QStringLiteral("lblTrendEmpty"))->isVisible())
+        return {};
+    const QAbstractItemModel *model =
+        control<QTableView>(chart, QStringLiteral("tvTrend"))->model();
+    QStringList draws;
+    for (int row = 0; row < model->rowCount() - TrendModel::FigureCount; ++row)
+        draws << model->index(row, TrendModel::DigitsColumn).data().toString();
+    return draws;
 }
 
 // A small history, newest first: two hits and two misses for tens digit 3, a line with an issue
@@ -493,32 +512,29 @@ void TstCheckPage::checkTrendButton_data()
     QTest::addColumn<QString>("draws");
     QTest::addColumn<int>("orderItem");
     QTest::addColumn<bool>("byKey");
-    QTest::addColumn<engine::DrawOrder>("order");
+    QTest::addColumn<QStringList>("charted"); // the draws' five digits, the chart's rows down
     const QString draws = historyLines.join(u'\n');
-    QTest::newRow("newest first, clicked") << draws << 0 << false << engine::DrawOrder::NewestFirst;
-    QTest::newRow("newest last, clicked") << draws << 1 << false << engine::DrawOrder::NewestLast;
-    QTest::newRow("newest last, by Space") << draws << 1 << true << engine::DrawOrder::NewestLast;
-    QTest::newRow("no draws yet") << QString() << 0 << false << engine::DrawOrder::NewestFirst;
+    const QStringList oldestFirst{QStringLiteral("54331"), QStringLiteral("12345"),
+                                  QStringLiteral("67890"), QStringLiteral("12335")};
+    QStringList newestFirst = oldestFirst;
+    std::reverse(newestFirst.begin(), newestFirst.end());
+    QTest::newRow("newest first, clicked") << draws << 0 << false << oldestFirst;
+    QTest::newRow("newest last, clicked") << draws << 1 << false << newestFirst;
+    QTest::newRow("newest last, by Space") << draws << 1 << true << newestFirst;
+    QTest::newRow("no draws yet") << QString() << 0 << false << QStringList();
 }
 
-// "走势图" hands the draws as they stand, and the order the switch gives them, to whatever draws
-// the chart; it checks nothing and writes no report.
+// "走势图" shows the chart of the draws as they stand, in the order the switch gives them, in a
+// window of its own; it checks nothing and writes no report.
 void TstCheckPage::checkTrendButton()
 {
     QFETCH(QString, draws);
     QFETCH(int, orderItem);
     QFETCH(bool, byKey);
-    QFETCH(engine::DrawOrder, order);
+    QFETCH(QStringList, charted);
     const auto window = openWindow();
     showCheckTab(window.get());
     auto *page = control<CheckPage>(window.get(), QStringLiteral("pnlCheck"));
-    QStringList memos;
-    QList<engine::DrawOrder> orders;
-    connect(page, &CheckPage::trendRequested, this,
-            [&](const QString &memo, engine::DrawOrder given) {
-                memos << memo;
-                orders << given;
-            });
     run(window.get(), {QStringLiteral("paste edtCheckDraws ") + draws,
                        QStringLiteral("select rgCheckOrder %1").arg(orderItem)});
     auto *button = control<QPushButton>(window.get(), QStringLiteral("btnCheckTrend"));
@@ -531,8 +547,10 @@ void TstCheckPage::checkTrendButton()
     } else {
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    QCOMPARE(memos, QStringList{draws});
-    QCOMPARE(orders, QList<engine::DrawOrder>{order});
+    const QList<TrendWindow *> charts = page->findChildren<TrendWindow *>();
+    QCOMPARE(charts.size(), 1);
+    QVERIFY(charts.front()->isVisible());
+    QCOMPARE(chartedDraws(charts.front()), charted);
     QCOMPARE(text(window.get(), QStringLiteral("edtCheckDraws")), draws);
     QCOMPARE(text(window.get(), QStringLiteral("edtCheckReport")), QString());
 }

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -164,6 +165,8 @@ private slots:
     void copyMenu_data();
     void copyMenu();
     void copyToBasesThenCombine();
+    void escapeClosesTheOpenListOrMenuAlone_data();
+    void escapeClosesTheOpenListOrMenuAlone();
     void shareScheme_data();
     void shareScheme();
     void shareSchemeError();
@@ -780,6 +783,60 @@ void TstTFrmTSFilter::copyMenu()
     }
     QCOMPARE(text(window.get(), QStringLiteral("edtFundusA")), baseA);
     QCOMPARE(text(window.get(), QStringLiteral("edtFundusB")), baseB);
+}
+
+void TstTFrmTSFilter::escapeClosesTheOpenListOrMenuAlone_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("容错 list, clicked") << "cbTolerance"
+                                        << "click";
+    QTest::newRow("容错 list, Alt+Down") << "cbTolerance"
+                                         << "Alt+Down";
+    QTest::newRow("容错 list, F4") << "cbTolerance"
+                                   << "F4";
+    QTest::newRow("复制 menu, clicked") << "btnCopy"
+                                        << "click";
+    QTest::newRow("复制 menu, Enter") << "btnCopy"
+                                      << "Enter";
+    QTest::newRow("上期五星's edit menu") << "edtPreHM"
+                                          << "right-click";
+    QTest::newRow("大底A's edit menu") << "edtFundusA"
+                                       << "right-click";
+    QTest::newRow("result's edit menu") << "edtResult"
+                                        << "right-click";
+}
+
+// With a list or a menu open, Escape closes it and changes nothing else: not the value or the
+// item highlighted in it, nor the clipboard, and the window stays. With nothing open, Escape
+// does nothing in the window.
+void TstTFrmTSFilter::escapeClosesTheOpenListOrMenuAlone()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, how);
+    const auto window = openWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    run(window.get(), {"click cgDecade 3", "type edtPreHM 12345", "paste edtFundusA 01 02",
+                       "choose cbTolerance 1", "press btnFilter"});
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    auto *target = ::control<QWidget>(window.get(), control);
+    bringToFront(window.get(), target);
+    const QStringList before = controlStates(window.get());
+
+    const QPointer<QWidget> popup = openPopup(target, how);
+    QVERIFY(popup);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QVERIFY(!popup || !popup->isVisible());
+    QVERIFY(window->isVisible());
+    QCOMPARE(controlStates(window.get()), before);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    QVERIFY(window->isVisible());
+    QCOMPARE(controlStates(window.get()), before);
 }
 
 void TstTFrmTSFilter::copyToBasesThenCombine()

@@ -11,6 +11,7 @@
 #include "ui/window/tfrmtsfilter.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -101,7 +102,10 @@ private slots:
     void withoutDraws_data();
     void withoutDraws();
     void showingAgainRefreshes();
+    void escapeCloses_data();
     void escapeCloses();
+    void escapeClosesTheOpenGroupListFirst_data();
+    void escapeClosesTheOpenGroupListFirst();
     void copying_data();
     void copying();
     void keyboardMovesTheCurrentCell_data();
@@ -375,11 +379,50 @@ void TestTrendWindow::showingAgainRefreshes()
     QVERIFY(!table(window.get())->isVisible());
 }
 
+void TestTrendWindow::escapeCloses_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("on the chart") << "tvTrend";
+    QTest::newRow("on the closed group list") << "cbTrendGroup";
+    QTest::newRow("on 复制") << "btnTrendCopy";
+}
+
 void TestTrendWindow::escapeCloses()
 {
+    QFETCH(QString, focus);
     const auto window = chart(threeDraws);
-    table(window.get())->setFocus();
-    QTest::keyClick(table(window.get()), Qt::Key_Escape);
+    control<QWidget>(window.get(), focus)->setFocus();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+}
+
+void TestTrendWindow::escapeClosesTheOpenGroupListFirst_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("list opened with a click") << "click";
+    QTest::newRow("list opened with Alt+Down") << "Alt+Down";
+    QTest::newRow("list opened with F4") << "F4";
+}
+
+// With the group list open, Escape closes the list alone: the window stays, charting the group
+// it charted, not the one highlighted in the list. The next Escape closes the window.
+void TestTrendWindow::escapeClosesTheOpenGroupListFirst()
+{
+    QFETCH(QString, how);
+    const auto window = chart(threeDraws);
+    chooseGroup(window.get(), int(engine::Group::Entries));
+    auto *groups = control<QComboBox>(window.get(), "cbTrendGroup");
+    QVERIFY(openPopup(groups, how));
+    QVERIFY(groups->view()->isVisible());
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QVERIFY(!groups->view()->isVisible());
+    QVERIFY(window->isVisible());
+    QCOMPARE(groups->currentIndex(), int(engine::Group::Entries));
+    QCOMPARE(rowText(window.get(), 2), QStringLiteral("1 3 3 3 3 [5] 3 3 3 3"));
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
     QVERIFY(!window->isVisible());
 }
 

@@ -128,6 +128,35 @@ inline void run(QWidget *window, const QStringList &steps)
     }
 }
 
+// Opens the drop-down list or the menu of `target` as a person does, the way `how` names:
+// "click", "Alt+Down", "F4", "Enter" (a menu button) or "right-click" (an edit's own menu).
+// Returns what opened, or null.
+inline QWidget *openPopup(QWidget *target, const QString &how)
+{
+    if (how == u"click") {
+        QTest::mouseClick(target, Qt::LeftButton);
+    } else if (how == u"right-click") {
+        // Through the window, which turns the press into a request for the context menu.
+        QWidget *window = target->window();
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                          target->mapTo(window, target->rect().center()));
+    } else {
+        target->setFocus();
+        if (how == u"Alt+Down")
+            QTest::keyClick(target, Qt::Key_Down, Qt::AltModifier);
+        else if (how == u"F4")
+            QTest::keyClick(target, Qt::Key_F4);
+        else if (how == u"Enter")
+            QTest::keyClick(target, Qt::Key_Return);
+        else
+            qFatal("unknown way to open %s", qPrintable(how));
+    }
+    QWidget *popup = QApplication::activePopupWidget();
+    if (popup && !QTest::qWaitForWindowExposed(popup))
+        return nullptr;
+    return popup;
+}
+
 inline QString text(QWidget *window, const QString &name)
 {
     QWidget *w = control<QWidget>(window, name);

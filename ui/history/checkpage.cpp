@@ -151,7 +151,6 @@ void CheckPage::showTrend()
 {
     const QString memo = m_draws->toPlainText();
     const engine::DrawOrder order = drawOrder();
-    emit trendRequested(memo, order);
     if (!m_trendWindow)
         m_trendWindow = new TrendWindow(this);
     m_trendWindow->showDraws(memo, order);

@@ -58,9 +58,6 @@ public slots:
 signals:
     /// The previous-draw entry does not convert: the check gives no report.
     void conversionFailed(const engine::ConversionError &error);
-    /// "走势图" was clicked: the draws' memo as it stands, and the order the switch gives them,
-    /// which the trend window is about to chart.
-    void trendRequested(const QString &memo, engine::DrawOrder order);
     /// "用于下期" in the kill rules' window: tick `items` (bit i: item i) of `group`, and only
     /// them, on "排除".
     void killRuleChosen(engine::Group group, std::uint32_t items);

@@ -2,8 +2,12 @@
 #include "ui/history/historyviews.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QStringList>
 #include <QTableView>
@@ -84,10 +88,58 @@ QAction *addCopyKey(QWidget *widget)
     return action;
 }
 
+namespace {
+
+// Closes the window it watches on an Escape that comes up to the window itself. An open list or
+// menu gets the keys before the window, and a control that uses the key keeps it, so only an
+// Escape that nothing in the window wanted closes it. A window shortcut would not wait its turn:
+// it closed the window under an open list.
+class EscapeCloser : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
+            event->accept();
+            static_cast<QWidget *>(watched)->close();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Keeps an open drop-down list's Escape in the list. Qt 6.4's list closes as soon as the key is
+// announced, before it is pressed, and lets the press go on to the window, which then closed as
+// well; claimed at the announcement, the press comes to the list, still open, and closes it
+// alone, as it does in later Qt.
+class ListKeepsEscape : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel) &&
+            static_cast<QWidget *>(watched)->isVisible()) {
+            event->accept();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
 void closeOnEscape(QWidget *window)
 {
-    auto *action = new QAction(QStringLiteral("关闭"), window);
-    action->setShortcut(Qt::Key_Escape);
-    window->addAction(action);
-    QObject::connect(action, &QAction::triggered, window, &QWidget::close);
+    window->installEventFilter(new EscapeCloser(window));
+    // view() makes the list with its own filter; the filter installed last sees the key first.
+    for (QComboBox *list : window->findChildren<QComboBox *>())
+        list->view()->installEventFilter(new ListKeepsEscape(list));
 }

@@ -29,5 +29,6 @@ QPushButton *addCopyButton(QWidget *parent, const QString &name, const QString &
 /// Returns the Ctrl+C action of `widget` and whatever it holds; connect its triggered().
 QAction *addCopyKey(QWidget *widget);
 
-/// Makes Escape close `window`, as it closes a dialog.
+/// Makes Escape close `window`, as it closes a dialog; with a list or menu open in it, Escape
+/// closes that alone. Call it once the window's drop-down lists are made.
 void closeOnEscape(QWidget *window);
