@@ -41,12 +41,12 @@ enum class StakingMode {
 /// A plan as the player sets it up.
 struct PlanInputs
 {
-    int kept = 1;                       ///< 注数: the numbers staked, 1-100
-    Money unitStake = 2 * yuan;         ///< 单注金额: 1 厘 to 10,000 元
-    Money unitPrize = 98 * yuan;        ///< 单注奖金: 1 厘 to 10,000,000 元
-    int steps = 10;                     ///< 期数: 1-100
-    std::int64_t startMultiplier = 1;   ///< 起始倍数: 1-1,000,000
-    std::int64_t multiplierCap = 10000; ///< 倍数上限: 1-100,000,000
+    int kept = 1;                         ///< 注数: the numbers staked, 1-100
+    Money unitStake = 2 * yuan;           ///< 单注金额: 1 厘 to 10,000 元
+    Money unitPrize = 100 * yuan;         ///< 单注奖金: 1 厘 to 10,000,000 元
+    int steps = 10;                       ///< 期数: 1-100
+    std::int64_t startMultiplier = 1;     ///< 起始倍数: 1-1,000,000
+    std::int64_t multiplierCap = 100'000; ///< 倍数上限: 1-100,000,000
     StakingMode mode = StakingMode::ProfitRate;
     int profitRate = 10;    ///< 利润率 in whole percent, 0-1000 (利润率 only)
     Money fixedProfit = 0;  ///< 固定利润: 0 to 10,000,000 元 (固定利润 only)

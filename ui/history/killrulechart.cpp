@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/history/killrulechart.h"
 
-#include <QHelpEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStringList>
-#include <QStyleOptionFocusRect>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -32,12 +28,10 @@ QString signedText(double value)
 } // namespace
 
 KillRuleChart::KillRuleChart(QWidget *parent)
-    : QWidget(parent)
+    : DrawChart(parent)
 {
     setObjectName(QStringLiteral("chKillRule"));
     setAccessibleName(QStringLiteral("累计命中图"));
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setToolTip(QStringLiteral("红线是命中期数减期望命中，灰带是纯随机开奖时的 ±2 个标准差"));
 }
 
@@ -78,31 +72,19 @@ QString KillRuleChart::copiedText() const
     return text;
 }
 
-QSize KillRuleChart::sizeHint() const
+int KillRuleChart::pointCount() const
 {
-    return {600, 170};
+    return static_cast<int>(track().excess.size());
 }
 
-QSize KillRuleChart::minimumSizeHint() const
+QString KillRuleChart::emptyText() const
 {
-    return {200, 100};
+    return QStringLiteral("选中一条规律，这里画出它的累计命中");
 }
 
-QRectF KillRuleChart::plotArea() const
+QString KillRuleChart::widestScaleLabel() const
 {
-    const QFontMetrics metrics = fontMetrics();
-    const double left = metrics.horizontalAdvance(QStringLiteral("+0000.0")) + 8;
-    return QRectF(rect()).adjusted(left, metrics.height() + 6, -10, -(metrics.height() + 6));
-}
-
-int KillRuleChart::pointAt(double x) const
-{
-    const QRectF area = plotArea();
-    const int count = static_cast<int>(track().excess.size());
-    if (count == 0 || area.width() <= 0)
-        return -1;
-    const double share = std::clamp((x - area.left()) / area.width(), 0.0, 1.0);
-    return std::min(count - 1, static_cast<int>(std::lround(share * (count - 1))));
+    return QStringLiteral("+0000.0");
 }
 
 // Traces the lines for the chart's size: one column of pixels per step, its points' lowest and
@@ -112,60 +94,40 @@ void KillRuleChart::trace()
 {
     const engine::KillTrack &shown = track();
     const QRectF area = plotArea();
-    const int count = static_cast<int>(shown.excess.size());
     m_tracedSize = size();
     m_upper.clear();
     m_lower.clear();
     m_line.clear();
     m_range = 1;
-    for (int point = 0; point < count; ++point)
-        m_range = std::max({m_range, std::abs(shown.excess[static_cast<std::size_t>(point)]),
-                            2 * shown.spread[static_cast<std::size_t>(point)]});
+    for (std::size_t point = 0; point < shown.excess.size(); ++point)
+        m_range = std::max({m_range, std::abs(shown.excess[point]), 2 * shown.spread[point]});
     m_range *= 1.05;
     const auto yOf = [&](double value) {
         return heightOf(value, m_range, area);
     };
-    const int columns = std::max(1, std::min(count, static_cast<int>(area.width())));
-    int point = 0;
-    for (int column = 0; column < columns && count > 0; ++column) {
-        const int end = static_cast<int>(static_cast<long long>(count) * (column + 1) / columns);
-        double low = shown.excess[static_cast<std::size_t>(point)];
-        double high = low;
-        for (; point < end; ++point) {
-            low = std::min(low, shown.excess[static_cast<std::size_t>(point)]);
-            high = std::max(high, shown.excess[static_cast<std::size_t>(point)]);
-        }
-        const double band = 2 * shown.spread[static_cast<std::size_t>(end - 1)];
-        const double x =
-            columns == 1 ? area.center().x() : area.left() + area.width() * column / (columns - 1);
+    const std::vector<ColumnRange> columns =
+        columnRanges(shown.excess, static_cast<int>(area.width()));
+    const int count = static_cast<int>(columns.size());
+    for (int column = 0; column < count; ++column) {
+        const ColumnRange &range = columns[static_cast<std::size_t>(column)];
+        const double band = 2 * shown.spread[static_cast<std::size_t>(range.end - 1)];
+        const double x = columnX(column, count, area);
         m_upper << QPointF(x, yOf(band));
         m_lower << QPointF(x, yOf(-band));
-        m_line << QPointF(x, yOf(low));
-        if (high != low)
-            m_line << QPointF(x, yOf(high))
-                   << QPointF(x, yOf(shown.excess[static_cast<std::size_t>(end - 1)]));
+        m_line << QPointF(x, yOf(range.low));
+        if (range.high != range.low)
+            m_line << QPointF(x, yOf(range.high)) << QPointF(x, yOf(range.last));
     }
 }
 
-void KillRuleChart::paintEvent(QPaintEvent *)
+void KillRuleChart::paintPlot(QPainter &painter, const QRectF &area)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().base());
-    const QRectF area = plotArea();
-    const int count = static_cast<int>(track().excess.size());
-    painter.setPen(palette().text().color());
-    if (count == 0 || area.width() < 2 || area.height() < 2) {
-        painter.drawText(rect(), Qt::AlignCenter,
-                         QStringLiteral("选中一条规律，这里画出它的累计命中"));
-        return;
-    }
     if (m_tracedSize != size())
         trace();
     const double range = m_range;
     const auto yOf = [&](double value) {
         return heightOf(value, range, area);
     };
-    painter.setRenderHint(QPainter::Antialiasing);
     QPolygonF band = m_upper;
     for (auto at = m_lower.crbegin(); at != m_lower.crend(); ++at)
         band << *at;
@@ -181,7 +143,7 @@ void KillRuleChart::paintEvent(QPaintEvent *)
     painter.setPen(QPen(lineColour, 1.5));
     painter.drawPolyline(m_line);
 
-    // The scale: the range up and down, the first and the last scored draw.
+    // The scale: the range up and down.
     painter.setPen(palette().text().color());
     const QFontMetrics metrics = fontMetrics();
     const QRectF labels(0, 0, area.left() - 4, metrics.height());
@@ -191,41 +153,19 @@ void KillRuleChart::paintEvent(QPaintEvent *)
                      Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
     painter.drawText(labels.translated(0, area.bottom() - metrics.height() / 2.0),
                      Qt::AlignRight | Qt::AlignVCenter, signedText(-range));
-    const QRectF foot(area.left(), area.bottom() + 3, area.width(), metrics.height());
-    painter.drawText(foot, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("第 1 期"));
-    painter.drawText(foot, Qt::AlignRight | Qt::AlignTop, QStringLiteral("第 %1 期").arg(count));
     const QRectF head(area.left(), 2, area.width(), metrics.height());
     painter.drawText(
         head, Qt::AlignLeft | Qt::AlignTop,
         QStringLiteral("红线：命中期数减期望命中（累计）　灰带：纯随机开奖 ±2 个标准差"));
-
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.backgroundColor = palette().base().color();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
 }
 
-bool KillRuleChart::event(QEvent *event)
+QString KillRuleChart::pointToolTip(int point) const
 {
-    if (event->type() == QEvent::ToolTip) {
-        auto *help = static_cast<QHelpEvent *>(event);
-        const int point = plotArea().contains(help->pos()) ? pointAt(help->pos().x()) : -1;
-        if (point < 0)
-            return QWidget::event(event);
-        const auto at = static_cast<std::size_t>(point);
-        const engine::KillTrack &shown = track();
-        QToolTip::showText(
-            help->globalPos(),
-            // One pass over the pattern: a name may hold "%2" itself.
-            QStringLiteral("%1（评分的第 %2 期）：命中减期望 %3 期，纯随机开奖的 ±2 个标准差是 "
-                           "±%4 期")
-                .arg(m_names ? m_names(point) : QString::number(point + 1),
-                     QString::number(point + 1), signedText(shown.excess[at]),
-                     QString::number(2 * shown.spread[at], 'f', 1)),
-            this);
-        return true;
-    }
-    return QWidget::event(event);
+    const auto at = static_cast<std::size_t>(point);
+    const engine::KillTrack &shown = track();
+    // One pass over the pattern: a name may hold "%2" itself.
+    return QStringLiteral("%1（评分的第 %2 期）：命中减期望 %3 期，纯随机开奖的 ±2 个标准差是 "
+                          "±%4 期")
+        .arg(m_names ? m_names(point) : QString::number(point + 1), QString::number(point + 1),
+             signedText(shown.excess[at]), QString::number(2 * shown.spread[at], 'f', 1));
 }

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/killtrack.h"
+#include "ui/history/drawchart.h"
 
 #include <QPolygonF>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -14,7 +14,7 @@
 /// either way that chance alone gives; a player sees at a glance whether the record ever left
 /// what luck does. Painted point by point, or as each pixel's range when the draws outnumber
 /// the pixels.
-class KillRuleChart : public QWidget
+class KillRuleChart : public DrawChart
 {
     Q_OBJECT
 
@@ -32,16 +32,14 @@ public:
     /// Returns the points as tab-separated lines for a spreadsheet, the column headers first.
     QString copiedText() const;
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    bool event(QEvent *event) override;
+    int pointCount() const override;
+    QString emptyText() const override;
+    QString widestScaleLabel() const override;
+    QString pointToolTip(int point) const override;
+    void paintPlot(QPainter &painter, const QRectF &area) override;
 
 private:
-    QRectF plotArea() const;
-    int pointAt(double x) const;
     void trace();
 
     std::shared_ptr<const engine::KillTrack> m_track;
