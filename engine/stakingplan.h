@@ -51,6 +51,8 @@ struct PlanInputs
     int profitRate = 10;    ///< 利润率 in whole percent, 0-1000 (利润率 only)
     Money fixedProfit = 0;  ///< 固定利润: 0 to 10,000,000 元 (固定利润 only)
     int doublingFactor = 2; ///< 翻倍: 2-10 (翻倍 only)
+
+    friend bool operator==(const PlanInputs &, const PlanInputs &) = default;
 };
 
 /// An input of the plan, named for the message that says it is out of range.

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTableView>
 
@@ -29,6 +30,22 @@ QTableView *addHistoryTable(QWidget *parent, const QString &name, const QString 
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     return table;
+}
+
+int fitColumns(QTableView *table, const QStringList &widest)
+{
+    const QFontMetrics metrics = table->fontMetrics();
+    QHeaderView *header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < widest.size(); ++column) {
+        const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+        const int fit = std::max(metrics.horizontalAdvance(title) + 20,
+                                 metrics.horizontalAdvance(widest.at(column)) + 12);
+        header->resizeSection(column, fit);
+        width += fit;
+    }
+    return width;
 }
 
 QString cellsText(const QAbstractItemModel &model, const QModelIndexList &cells)

@@ -3,6 +3,7 @@
 
 #include <QModelIndexList>
 #include <QString>
+#include <QStringList>
 
 class QAbstractItemModel;
 class QAction;
@@ -18,6 +19,10 @@ class QWidget;
 /// measured) and no row numbers.
 QTableView *addHistoryTable(QWidget *parent, const QString &name, const QString &accessibleName,
                             QAbstractItemModel *model);
+
+/// Makes each column of `table` as wide as its header or its widest figure in `widest`,
+/// whichever is wider; returns the width of the whole table with its frame and its scroll bar.
+int fitColumns(QTableView *table, const QStringList &widest);
 
 /// Returns the cells as tab-separated lines for a spreadsheet, the column headers first: the
 /// rectangle the cells span, the cells outside them left empty; every cell when none.

@@ -82,24 +82,6 @@ QLabel *addLabel(QWidget *parent, const QString &name)
     return label;
 }
 
-// Makes each column as wide as its header or its widest figure, whichever is wider; returns the
-// width of the whole table with its frame and its scroll bar.
-int fitColumns(QTableView *table, const QStringList &widest)
-{
-    const QFontMetrics metrics = table->fontMetrics();
-    QHeaderView *header = table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < widest.size(); ++column) {
-        const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
-        const int fit = std::max(metrics.horizontalAdvance(title) + 20,
-                                 metrics.horizontalAdvance(widest.at(column)) + 12);
-        header->resizeSection(column, fit);
-        width += fit;
-    }
-    return width;
-}
-
 // A table's title and its "复制" button on one line.
 QHBoxLayout *titleRow(QLabel *title, QPushButton *copy)
 {
