@@ -455,6 +455,9 @@ void PlanWindow::refresh()
     }
     if (const std::optional<engine::PlanInputError> error = engine::checkPlanInputs(inputs)) {
         m_inputs.reset();
+        // A play dropped before it came in is played again when the inputs are put back.
+        if (m_playing->isWorking())
+            m_playedWith.reset();
         m_playing->drop();
         m_steps->setPlan({});
         m_message->setText(planInputErrorText(*error, field(error->field)->text()));
