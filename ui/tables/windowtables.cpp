@@ -308,6 +308,12 @@ QString checkKillRulesToolTip()
     return QStringLiteral("在开奖号码上逐期检验 52 条常见杀号规律，看最好的一条是否超出挑选的运气");
 }
 
+QString checkPlanToolTip()
+{
+    return QStringLiteral("为方案留下的号码排一个倍投计划，看它爆掉时亏多少，以及在开奖号码上"
+                          "逐期演示的结果");
+}
+
 const std::array<CopyAction, 5> copyActions{{
     {"mnuCopyTo", "复制"},
     {"mnuCopyToA", "复制到大底A"},

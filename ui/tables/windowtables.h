@@ -148,6 +148,8 @@ QString checkButtonToolTip();
 QString checkTrendToolTip();
 /// Returns the tooltip of the button that scores the kill rules on the pasted draws.
 QString checkKillRulesToolTip();
+/// Returns the tooltip of the button that opens the staking plan of the scheme's numbers.
+QString checkPlanToolTip();
 
 /// A command of the copy menu.
 struct CopyAction
