@@ -235,8 +235,14 @@ void dumpHistory(const History &history, const QString &dir)
         fail(QStringLiteral("no report"));
     write(dir, QStringLiteral("report-%1.txt").arg(n), report + u'\n');
 
+    // A long memo's chart is read and drawn on a worker: its window shows once the chart is in.
     press(w, QStringLiteral("btnCheckTrend"));
-    const QList<TrendWindow *> opened = window->findChildren<TrendWindow *>();
+    clock.restart();
+    QList<TrendWindow *> opened = window->findChildren<TrendWindow *>();
+    while ((opened.isEmpty() || !opened.front()->isVisible()) && clock.elapsed() < 600000) {
+        QTest::qWait(20);
+        opened = window->findChildren<TrendWindow *>();
+    }
     if (opened.size() != 1)
         fail(QStringLiteral("%1 trend windows").arg(opened.size()));
     TrendWindow *trend = opened.front();
