@@ -443,8 +443,16 @@ std::uint32_t KillScores::nextKill(int rule) const
     return killSet(killRule(rule), m_numbers);
 }
 
-KillScores scoreKillRules(const DrawList &draws, DrawOrder order)
+KillScores scoreKillRules(const DrawList &draws, DrawOrder order, const std::atomic<bool> *stop)
 {
+    auto stopped = [] {
+        KillScores none;
+        none.m_records.resize(killRuleCount);
+        for (int rule = 0; rule < killRuleCount; ++rule)
+            none.m_records[static_cast<std::size_t>(rule)].rule = killRule(rule);
+        none.m_stopped = true;
+        return none;
+    };
     KillScores scores;
     const int count = static_cast<int>(draws.draws.size());
     scores.m_numbers.resize(static_cast<std::size_t>(count));
@@ -457,10 +465,14 @@ KillScores scoreKillRules(const DrawList &draws, DrawOrder order)
     }
 
     const auto counts = std::make_unique<KillCounts>();
-    scoreRules(scores.m_numbers, *counts);
+    if (!scoreRules(scores.m_numbers, *counts, stop))
+        return stopped();
     const int scored = std::max(0, count - 1);
     scores.m_records.resize(killRuleCount);
     for (int rule = 0; rule < killRuleCount; ++rule) {
+        // A record's exact chance over a long history is the longest step after the pass.
+        if (stop && stop->load(std::memory_order_relaxed))
+            return stopped();
         KillRecord &record = scores.m_records[static_cast<std::size_t>(rule)];
         const KeptSums sums = keptSums(*counts, rule);
         record.rule = killRule(rule);

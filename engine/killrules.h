@@ -96,18 +96,26 @@ public:
     std::vector<KillVerdict> verdicts(int rule) const;
     /// Returns the items the rule kills for the draw after the newest, from all the draws.
     std::uint32_t nextKill(int rule) const;
+    /// Returns whether the scoring was stopped before its end: the scores then hold no draws,
+    /// every record is empty and best() is -1.
+    bool stopped() const { return m_stopped; }
 
 private:
-    friend KillScores scoreKillRules(const DrawList &, DrawOrder);
+    friend KillScores scoreKillRules(const DrawList &, DrawOrder, const std::atomic<bool> *);
 
     std::vector<int> m_numbers; ///< last two digits, oldest first
     std::vector<int> m_drawAt;  ///< index into DrawList::draws, oldest first
     std::vector<KillRecord> m_records;
     int m_best = -1;
+    bool m_stopped = false;
 };
 
-/// Scores every rule on the draws, in time order as `order` says the memo lists them.
-KillScores scoreKillRules(const DrawList &draws, DrawOrder order);
+/// Scores every rule on the draws, in time order as `order` says the memo lists them. `stop`,
+/// set by another thread, ends the scoring early: it is looked at every thousand draws or so and
+/// between the records, so a long history stops as quickly as a short one, and the scores come
+/// back stopped(), never with figures from part of the draws.
+KillScores scoreKillRules(const DrawList &draws, DrawOrder order,
+                          const std::atomic<bool> *stop = nullptr);
 
 /// Returns the highest z of the 52 rules on the numbers (last two digits, oldest first), in
 /// one pass over them; 0 with fewer than two. The very same figure as the best record's z of

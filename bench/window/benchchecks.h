@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 
 // How the window's measurements time a step and print what they check: a line a check, "yes"
 // or "NO", and whether every one held for the program's exit code.
@@ -22,4 +28,97 @@ inline void check(bool ok, const char *what)
 {
     std::printf("  %-62s %s\n", what, ok ? "yes" : "NO");
     allHold = allHold && ok;
+}
+
+/// Returns the processor time the calling thread has had, in milliseconds.
+inline double threadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// How long the window's thread goes without answering, measured the same way for every
+/// command: a timer ticks on that thread every millisecond while the watch runs, and the longest
+/// gap between two ticks is the longest the window could not have taken a key or painted. A
+/// frame is 16 ms; a gap longer than that is a frame the window missed. On a busy machine a gap
+/// can last long while the thread waits for a core, so the most processor time the thread spent
+/// within one gap is kept too: that is the window's own work.
+class AnswerWatch : public QObject
+{
+public:
+    AnswerWatch()
+    {
+        m_ticks.setTimerType(Qt::PreciseTimer);
+        m_ticks.setInterval(1);
+        connect(&m_ticks, &QTimer::timeout, this, &AnswerWatch::tick);
+    }
+
+    /// Starts watching, from a tick taken now.
+    void start()
+    {
+        m_longest = 0;
+        m_mostWorking = 0;
+        m_overFrame = 0;
+        m_working = threadMs();
+        m_gap.start();
+        m_ticks.start();
+    }
+    /// Stops watching; the time since the last tick counts as a gap too.
+    void stop()
+    {
+        tick();
+        m_ticks.stop();
+    }
+    /// Returns the longest gap between two ticks, in milliseconds.
+    double longestMs() const { return m_longest; }
+    /// Returns the most processor time the window's thread spent within one gap, in
+    /// milliseconds.
+    double mostWorkingMs() const { return m_mostWorking; }
+    /// Returns how many gaps were longer than a frame.
+    int framesMissed() const { return m_overFrame; }
+
+    /// Runs the event loop, sleeping between events, until `done` holds or `limitMs` have
+    /// passed; returns whether `done` holds. The ticks wake it every millisecond.
+    static bool waitFor(const std::function<bool()> &done, qint64 limitMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > limitMs)
+                return false;
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return true;
+    }
+
+private:
+    void tick()
+    {
+        const double gap = msSince(m_gap);
+        m_gap.restart();
+        const double working = threadMs();
+        m_mostWorking = std::max(m_mostWorking, working - m_working);
+        m_working = working;
+        m_longest = std::max(m_longest, gap);
+        m_overFrame += gap > 16 ? 1 : 0;
+    }
+
+    QTimer m_ticks;
+    QElapsedTimer m_gap;
+    double m_working = 0; ///< the thread's processor time at the last tick
+    double m_longest = 0;
+    double m_mostWorking = 0;
+    int m_overFrame = 0;
+};
+
+/// Prints the watch's figures after `what` and how long it took, and checks that the window's
+/// own work never kept it from answering for more than a frame.
+inline void printAnswering(const char *what, double tookMs, const AnswerWatch &watch)
+{
+    std::printf("  %s: %.0f ms\n"
+                "    the longest the window went without answering: %.1f ms (its thread working "
+                "%.1f ms at most within one gap; %d gaps over 16 ms)\n",
+                what, tookMs, watch.longestMs(), watch.mostWorkingMs(), watch.framesMissed());
+    check(watch.mostWorkingMs() <= 16, "the window's own work fits a frame throughout");
 }

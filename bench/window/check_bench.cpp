@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// A 10 MB memo of past draws (some 580,000 lines, as results pages list them) checked on the
-// check tab, offscreen: prints how long the handler takes from the click to the report in its
-// memo, what the conversion and the reading cost on their own, the longest time the window
-// went without answering meanwhile, and how long a key typed into it afterwards takes.
-// Usage: varnok_check_bench [MEGABYTES]
+// A 1 MB and a 10 MB memo of past draws (some 73,000 and 730,000 lines, as results pages list
+// them) checked on the check tab, offscreen: prints how long the handler takes from the click to
+// the report in its memo, what the conversion and the reading cost on their own, the longest time
+// the window went without answering meanwhile, and how long a key typed into it afterwards takes.
+// Usage: varnok_check_bench [MEGABYTES]   (default 1, then 10)
 #include "benchchecks.h"
 #include "engine/draws.h"
 #include "pasteddraws.h"
@@ -59,7 +59,6 @@ void checkDraws(qsizetype bytes)
     const QString text = pastedDraws(bytes, &lines);
     std::printf("%.0f MB of draws, %d lines, checked:\n", static_cast<double>(bytes) / (1 << 20),
                 lines);
-    setScheme();
     auto *tabs = control<QTabWidget>("pcFilter");
     tabs->setCurrentIndex(tabs->count() - 1);
     QApplication::processEvents();
@@ -70,26 +69,20 @@ void checkDraws(qsizetype bytes)
     steps(memo->toPlainText());
 
     auto *button = control<QPushButton>("btnCheck");
+    AnswerWatch watch;
+    watch.start();
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(button, Qt::LeftButton);
     std::printf("  the click handler returns: %.0f ms\n", msSince(clock));
     check(!button->isEnabled(), "the button is disabled while the check runs");
     // Done when the whole report is in its memo and the button is back, whether the handler
-    // wrote it or a worker did; the longest time the event loop went without a turn is how long
-    // the window froze.
-    double longestStall = 0;
-    QElapsedTimer turn;
-    turn.start();
-    while ((report->document()->isEmpty() || !button->isEnabled()) &&
-           clock.elapsed() < 30 * 60'000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        longestStall = std::max(longestStall, msSince(turn));
-        turn.restart();
-    }
-    std::printf("  click to the report in its memo: %.0f ms\n", msSince(clock));
-    std::printf("  the longest the window went without answering meanwhile: %.0f ms\n",
-                longestStall);
+    // wrote it or a worker did.
+    AnswerWatch::waitFor(
+        [report, button] { return !report->document()->isEmpty() && button->isEnabled(); },
+        30 * 60'000);
+    watch.stop();
+    printAnswering("验证, click to the report in its memo", msSince(clock), watch);
     check(button->isEnabled(), "the button is enabled again");
     clock.restart();
     QApplication::processEvents();
@@ -105,6 +98,7 @@ void checkDraws(qsizetype bytes)
     QApplication::processEvents();
     std::printf("  a key typed into edtPreHM afterwards, until shown: %.1f ms\n", msSince(clock));
     check(entry->text() == QStringLiteral("123455"), "the window answers typing afterwards");
+    entry->setText(QStringLiteral("12345"));
 }
 
 } // namespace
@@ -115,8 +109,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const ShownWindow window;
     theWindow = &window;
-    const qsizetype megabytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 10;
-    checkDraws(megabytes << 20);
+    setScheme();
+    if (argc > 1) {
+        checkDraws(QByteArray(argv[1]).toLongLong() << 20);
+    } else {
+        checkDraws(qsizetype{1} << 20);
+        checkDraws(qsizetype{10} << 20);
+    }
     std::printf("%s\n", allHold ? "all checks hold" : "A CHECK FAILED");
     return allHold ? 0 : 1;
 }

@@ -2,12 +2,13 @@
 // The kill rules' window (杀号规律) offscreen, beside one "验证" of the same draws in the same
 // program: the whole window's figures for 1,000 draws, the 52 records and 999 simulated
 // histories, from the press of "杀号规律" to the luck line, which must come under 2 s; what the
-// records and the simulation cost in the engine alone; then, for a 10 MB memo (some 580,000
-// draws), how soon the table shows, the longest the window goes without answering, what the
-// progress bar says, how long selecting a rule takes, and how quickly "停止" and closing the
-// window end the work.
-// Usage: varnok_kill_bench [DRAWS [MEGABYTES]]   (default 1000 and 10; 0 MB leaves the long
-// memo out)
+// records and the simulation cost in the engine alone; then, for a 1 MB and a 10 MB memo (some
+// 70,000 and 700,000 draws), how soon the table shows and the longest the window goes without
+// answering meanwhile, and how quickly closing the window returns and ends the work; for the
+// 10 MB one also what the progress bar says, how long selecting a rule takes, how quickly
+// "停止" ends the simulation, and closing while the memo is still read and scored.
+// Usage: varnok_kill_bench [DRAWS [MEGABYTES]]   (default 1000, and 1 then 10 MB; 0 MB leaves
+// the long memos out)
 #include "benchchecks.h"
 #include "engine/killrules.h"
 #include "engine/killtrack.h"
@@ -24,23 +25,14 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <thread>
 
 namespace {
-
-// The processor time the window's thread has had, in milliseconds: on a busy machine a turn of
-// the event loop can last long while the thread waits for a core, doing nothing of its own.
-double threadMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // The longest turn of the event loop: how long the window went without answering, and how much
 // of it the window's thread spent working.
@@ -143,7 +135,31 @@ void killRulesBesideCheck(const ShownWindow &window, int draws)
     kill->close();
 }
 
-void longMemo(const ShownWindow &window, qsizetype megabytes)
+// Whether every thread of the window has ended.
+bool threadsEnded(const KillRuleWindow *kill)
+{
+    const QList<QThread *> threads = kill->findChildren<QThread *>();
+    return std::none_of(threads.begin(), threads.end(),
+                        [](const QThread *thread) { return thread->isRunning(); });
+}
+
+// Closes the window and prints how long closing took and how much longer its threads ran.
+void closeAndTime(KillRuleWindow *kill, const char *when)
+{
+    QElapsedTimer clock;
+    clock.start();
+    kill->close();
+    const double closing = msSince(clock);
+    while (!threadsEnded(kill) && clock.elapsed() < 60'000)
+        QThread::msleep(1);
+    std::printf("  closing the window %s: returns in %.1f ms, its work ended %.0f ms after the "
+                "press of close\n",
+                when, closing, msSince(clock));
+    check(!kill->isWorking(), "closing stops the work");
+    QApplication::processEvents();
+}
+
+void longMemo(const ShownWindow &window, qsizetype megabytes, bool whole)
 {
     int lines = 0;
     const QString memoText = pastedDraws(megabytes << 20, &lines);
@@ -155,23 +171,29 @@ void longMemo(const ShownWindow &window, qsizetype megabytes)
     QElapsedTimer clock;
     clock.start();
     const QString again = memo->toPlainText();
-    std::printf("  the memo's text, as every command of the tab reads it: %.0f ms\n",
+    std::printf("  the memo's text in one piece, as the tab's commands read it at first: %.0f ms\n",
                 msSince(clock));
 
     Stall handler;
+    AnswerWatch watch;
+    watch.start();
     clock.restart();
     KillRuleWindow *kill = pressKillRules(window, &handler);
     const auto *rules = kill->findChild<QTableView *>(QStringLiteral("tvKillRules"))->model();
-    Stall stall = waitWhile([rules] { return rules->rowCount() == 0; }, 600'000);
-    std::printf(
-        "  click to the table of rules: %.0f ms (the click handler %.0f ms, working %.0f ms "
-        "of it; %s)\n",
-        msSince(clock), handler.wall, handler.working, qPrintable(stallText(stall)));
+    AnswerWatch::waitFor([rules] { return rules->rowCount() != 0; }, 600'000);
+    watch.stop();
+    printAnswering("杀号规律, click to the table of rules", msSince(clock), watch);
+    std::printf("  (the click handler %.0f ms, working %.0f ms of it)\n", handler.wall,
+                handler.working);
     check(rules->rowCount() == engine::killRuleCount, "the table shows the 52 rules");
-    check(stall.working < 50, "the window's thread works under 50 ms a turn meanwhile");
+    if (!whole) {
+        waitWhile([] { return true; }, 1000);
+        closeAndTime(kill, "while it simulates");
+        return;
+    }
 
     clock.restart();
-    stall = waitWhile([] { return true; }, 3000);
+    Stall stall = waitWhile([] { return true; }, 3000);
     const auto *progress = kill->findChild<QProgressBar *>(QStringLiteral("pbKillLuck"));
     std::printf("  3 s into the simulation the bar says \"%s\" (%s)\n",
                 qPrintable(progress->text()), qPrintable(stallText(stall)));
@@ -205,10 +227,21 @@ void longMemo(const ShownWindow &window, qsizetype megabytes)
     pressKillRules(window, &handler);
     waitWhile([rules] { return rules->rowCount() == 0; }, 600'000);
     waitWhile([] { return true; }, 1000);
-    clock.restart();
-    kill->close();
-    std::printf("  closing the window while it simulates: %.0f ms\n", msSince(clock));
-    check(!kill->isWorking(), "closing stops the work");
+    closeAndTime(kill, "while it simulates");
+
+    // Pressed again, then closed while the memo is read and its records scored, at a few
+    // moments after the press.
+    for (const int afterMs : {0, 500, 1500, 2500}) {
+        pressKillRules(window, &handler);
+        waitWhile([] { return true; }, afterMs);
+        const bool scoring = rules->rowCount() == 0;
+        const QByteArray when = QStringLiteral("%1 ms after the press, %2")
+                                    .arg(afterMs)
+                                    .arg(scoring ? QStringLiteral("before the table")
+                                                 : QStringLiteral("the table already in"))
+                                    .toUtf8();
+        closeAndTime(kill, when.constData());
+    }
 }
 
 } // namespace
@@ -219,10 +252,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const ShownWindow window;
     const int draws = argc > 1 ? std::max(2, QByteArray(argv[1]).toInt()) : 1000;
-    const qsizetype megabytes = argc > 2 ? QByteArray(argv[2]).toLongLong() : 10;
+    const qsizetype megabytes = argc > 2 ? QByteArray(argv[2]).toLongLong() : -1;
     killRulesBesideCheck(window, draws);
-    if (megabytes > 0)
-        longMemo(window, megabytes);
+    if (megabytes < 0) {
+        longMemo(window, 1, false);
+        longMemo(window, 10, true);
+    } else if (megabytes > 0) {
+        longMemo(window, megabytes, true);
+    }
     std::printf("%s\n", allHold ? "all checks hold" : "A CHECK FAILED");
     return allHold ? 0 : 1;
 }

@@ -39,6 +39,9 @@ public:
         return found;
     }
 
+    /// Returns the window's first child of type T, a window it owns among them, or null.
+    template <typename T> T *child() const { return m_window->findChild<T *>(); }
+
     /// Brings the tab that holds `widget` to the front, as a user would before using it.
     void bringToFront(QWidget *widget) const
     {

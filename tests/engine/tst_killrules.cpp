@@ -21,6 +21,7 @@
 using namespace engine;
 
 Q_DECLARE_METATYPE(engine::KillKind)
+Q_DECLARE_METATYPE(engine::DrawOrder)
 
 namespace {
 
@@ -569,6 +570,97 @@ private slots:
         // A generous bound, for a machine under load: the stop flag is read every thousand
         // draws or so, a fraction of a millisecond.
         QVERIFY(returned - stoppedAt < std::chrono::seconds(1));
+    }
+
+    void scoringStops_data()
+    {
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<int>("stopAfterMs"); // -1: set before the call
+        QTest::newRow("stopped before it starts") << 1000 << -1;
+        QTest::newRow("stopped by another thread in a long history") << 600'000 << 20;
+    }
+
+    // The scoring stops when asked, soon, and then gives no figure at all: no draws, no record,
+    // no best rule.
+    void scoringStops()
+    {
+        QFETCH(int, draws);
+        QFETCH(int, stopAfterMs);
+        std::mt19937 random(20261225);
+        const DrawList list = drawsOf(randomNumbers(random, draws), DrawOrder::NewestFirst);
+        std::atomic<bool> stop{stopAfterMs < 0};
+        std::chrono::steady_clock::time_point stoppedAt = std::chrono::steady_clock::now();
+        std::thread stopper([&] {
+            if (stopAfterMs < 0)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(stopAfterMs));
+            stoppedAt = std::chrono::steady_clock::now();
+            stop = true;
+        });
+        const KillScores scores = scoreKillRules(list, DrawOrder::NewestFirst, &stop);
+        const auto returned = std::chrono::steady_clock::now();
+        stopper.join();
+        QVERIFY(scores.stopped());
+        QCOMPARE(scores.best(), -1);
+        QCOMPARE(scores.drawCount(), 0);
+        for (int rule = 0; rule < killRuleCount; ++rule) {
+            QCOMPARE(scores.record(rule).scored, 0);
+            QCOMPARE(scores.record(rule).hits, 0);
+            QVERIFY(scores.verdicts(rule).empty());
+        }
+        // A generous bound, for a machine under load: the flag is read every thousand draws or
+        // so and between the records, a fraction of a millisecond apart.
+        QVERIFY(returned - stoppedAt < std::chrono::seconds(1));
+    }
+
+    void scoringNotStopped_data()
+    {
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<DrawOrder>("order");
+        QTest::newRow("one draw") << 1 << DrawOrder::NewestFirst;
+        QTest::newRow("3,000 draws, newest first") << 3000 << DrawOrder::NewestFirst;
+        QTest::newRow("3,000 draws, newest last") << 3000 << DrawOrder::NewestLast;
+    }
+
+    // A flag that is never set changes nothing: every record, the best rule, the verdicts and
+    // the next kill sets are those of the scoring without one.
+    void scoringNotStopped()
+    {
+        QFETCH(int, draws);
+        QFETCH(DrawOrder, order);
+        std::mt19937 random(20261226);
+        const DrawList list = readDraws(randomHistory(random, draws));
+        const std::atomic<bool> stop{false};
+        const KillScores flagged = scoreKillRules(list, order, &stop);
+        const KillScores plain = scoreKillRules(list, order);
+        QVERIFY(!flagged.stopped());
+        QVERIFY(!plain.stopped());
+        QCOMPARE(flagged.drawCount(), draws);
+        QCOMPARE(flagged.best(), plain.best());
+        for (int rule = 0; rule < killRuleCount; ++rule) {
+            const KillRecord &a = flagged.record(rule);
+            const KillRecord &b = plain.record(rule);
+            QCOMPARE(a.scored, b.scored);
+            QCOMPARE(a.hits, b.hits);
+            QCOMPARE(a.hitRate, b.hitRate);
+            QCOMPARE(a.averageKept, b.averageKept);
+            QCOMPARE(a.expectedHits, b.expectedHits);
+            QCOMPARE(a.variance, b.variance);
+            QCOMPARE(std::bit_cast<std::uint64_t>(a.z), std::bit_cast<std::uint64_t>(b.z));
+            QCOMPARE(a.chance.mantissa, b.chance.mantissa);
+            QCOMPARE(a.chance.exponent10, b.chance.exponent10);
+            QCOMPARE(a.chance.upperBound, b.chance.upperBound);
+            QCOMPARE(flagged.nextKill(rule), plain.nextKill(rule));
+            const std::vector<KillVerdict> va = flagged.verdicts(rule);
+            const std::vector<KillVerdict> vb = plain.verdicts(rule);
+            QCOMPARE(va.size(), vb.size());
+            for (std::size_t i = 0; i < va.size(); ++i) {
+                QCOMPARE(va[i].draw, vb[i].draw);
+                QCOMPARE(va[i].killed, vb[i].killed);
+                QCOMPARE(va[i].kept, vb[i].kept);
+                QCOMPARE(va[i].hit, vb[i].hit);
+            }
+        }
     }
 
     // The progress rises to the total, always on the calling thread.

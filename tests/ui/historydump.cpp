@@ -1,22 +1,26 @@
 // SPDX-License-Identifier: MIT
-// Prints what the check page and the trend chart give a player for two fixed histories of
-// draws, so that two builds' outputs can be compared after a change to the history pages' code:
-// the report of "验证" under a fixed scheme, and for every check group what "复制" on the trend
-// chart puts on the clipboard, with the chart's chi-square line. The histories come from a
-// fixed-seed generator of its own, so every run and every build sees the same draws; everything
-// is done with clicks, keys and pastes on the window as a player would do it. Two builds'
-// outputs are equal when nothing the history pages give moved:
+// Prints what the check page, the trend chart and the kill rules give a player for two fixed
+// histories of draws, so that two builds' outputs can be compared after a change to the history
+// pages' code: the report of "验证" under a fixed scheme, for every check group what "复制" on the
+// trend chart puts on the clipboard, with the chart's chi-square line, and what "复制" puts there
+// from the kill rules' table and the best rule's record, with the lines above and under them. The
+// histories come from a fixed-seed generator of its own, so every run and every build sees the same
+// draws; everything is done with clicks, keys and pastes on the window as a player would do it. Two
+// builds' outputs are equal when nothing the history pages give moved:
 //   cmake --build build/ci --target historydump
 //   export QT_QPA_PLATFORM=offscreen:configfile=tests/ui/screens/1280x800.json
 //   build/ci/tests/ui/historydump OUTPUT_DIR
-// writes into OUTPUT_DIR: memo-<n>.txt, report-<n>.txt, chart-<n>-<gg>-<group>.txt and
-// trend-<n>-labels.txt, for n = 40 and 9000.
+// writes into OUTPUT_DIR: memo-<n>.txt, report-<n>.txt, chart-<n>-<gg>-<group>.txt,
+// trend-<n>-labels.txt, killrules-<n>.txt, killrecord-<n>.txt and killrules-<n>-labels.txt, for
+// n = 40 and 9000.
 #include "ui/app/startup.h"
 #include "ui/controls/itemgroup.h"
+#include "ui/history/killrulewindow.h"
 #include "ui/history/trendwindow.h"
 #include "ui/window/tfrmtsfilter.h"
 #include "windowsteps.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -235,8 +239,14 @@ void dumpHistory(const History &history, const QString &dir)
         fail(QStringLiteral("no report"));
     write(dir, QStringLiteral("report-%1.txt").arg(n), report + u'\n');
 
+    // A long memo's chart is read and drawn on a worker: its window shows once the chart is in.
     press(w, QStringLiteral("btnCheckTrend"));
-    const QList<TrendWindow *> opened = window->findChildren<TrendWindow *>();
+    clock.restart();
+    QList<TrendWindow *> opened = window->findChildren<TrendWindow *>();
+    while ((opened.isEmpty() || !opened.front()->isVisible()) && clock.elapsed() < 600000) {
+        QTest::qWait(20);
+        opened = window->findChildren<TrendWindow *>();
+    }
     if (opened.size() != 1)
         fail(QStringLiteral("%1 trend windows").arg(opened.size()));
     TrendWindow *trend = opened.front();
@@ -270,6 +280,39 @@ void dumpHistory(const History &history, const QString &dir)
     }
     write(dir, QStringLiteral("trend-%1-labels.txt").arg(n), labels.join(u'\n') + u'\n');
     trend->close();
+
+    // The kill rules' table is in once its rows are; the luck of the best, which takes long, is
+    // left out, and closing the window stops it.
+    press(w, QStringLiteral("btnCheckKillRules"));
+    auto *kill = control<KillRuleWindow>(w, QStringLiteral("frmKillRules"));
+    const QAbstractItemModel *rules =
+        control<QTableView>(kill, QStringLiteral("tvKillRules"))->model();
+    const QAbstractItemModel *record =
+        control<QTableView>(kill, QStringLiteral("tvKillRecord"))->model();
+    clock.restart();
+    while (rules->rowCount() == 0 || record->rowCount() == 0) {
+        if (clock.elapsed() > 600000)
+            fail(QStringLiteral("the kill rules' table did not come"));
+        QTest::qWait(20);
+    }
+    const auto copied = [kill](const QString &button) {
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(control<QPushButton>(kill, button), Qt::LeftButton);
+        const QString text = QApplication::clipboard()->text();
+        if (text.isEmpty())
+            fail(QStringLiteral("nothing copied by ") + button);
+        return text;
+    };
+    write(dir, QStringLiteral("killrules-%1.txt").arg(n),
+          copied(QStringLiteral("btnKillRulesCopy")));
+    write(dir, QStringLiteral("killrecord-%1.txt").arg(n),
+          copied(QStringLiteral("btnKillRecordCopy")));
+    QStringList killLabels;
+    for (const QString name :
+         {"lblKillSummary", "lblKillBest", "lblKillRecord", "lblKillNext", "lblKillIndependent"})
+        killLabels << control<QLabel>(kill, name)->text();
+    write(dir, QStringLiteral("killrules-%1-labels.txt").arg(n), killLabels.join(u'\n') + u'\n');
+    kill->close();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // checked, the report read, the page cleared, walked with the keyboard, "走势图" pressed.
 #include "ui/history/checkpage.h"
 #include "ui/history/historytext.h"
+#include "ui/history/killrulewindow.h"
 #include "ui/history/trendmodel.h"
 #include "ui/history/trendwindow.h"
 #include "windowsteps.h"
@@ -10,6 +11,7 @@
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
@@ -92,6 +94,32 @@ QString tensReport(int lastLine)
         .join(u'\n');
 }
 
+// A memo of `pairs` hits and as many misses for tens digit 3, newest first, some 26 characters a
+// line: long enough that its text is taken over several turns of the event loop.
+QString longHistory(int pairs)
+{
+    QString draws;
+    for (int i = 0; i < pairs; ++i)
+        draws += QStringLiteral("2026-12-16 第%1期 3 3 3 3 5\n2026-12-15 第%2期 6 7 8 9 0\n")
+                     .arg(2 * pairs - 2 * i)
+                     .arg(2 * pairs - 1 - 2 * i);
+    return draws;
+}
+
+// The window's next turns, a few of the memo's slices taken in each: of a long memo, not all.
+void takeSomeTurns()
+{
+    for (int turn = 0; turn < 2; ++turn)
+        QCoreApplication::processEvents();
+}
+
+bool threadsEnded(QObject *owner)
+{
+    const QList<QThread *> threads = owner->findChildren<QThread *>();
+    return std::none_of(threads.begin(), threads.end(),
+                        [](const QThread *thread) { return thread->isRunning(); });
+}
+
 } // namespace
 
 class TstCheckPage : public QObject
@@ -113,6 +141,11 @@ private slots:
     void windowGoneDuringLongCheck();
     void checkTrendButton_data();
     void checkTrendButton();
+    void longMemoEditedWhileItIsTaken_data();
+    void longMemoEditedWhileItIsTaken();
+    void clearedWhileTheMemoIsTaken();
+    void historyWindowClosedWhileTheMemoIsTaken_data();
+    void historyWindowClosedWhileTheMemoIsTaken();
 };
 
 void TstCheckPage::checkScheme_data()
@@ -553,6 +586,132 @@ void TstCheckPage::checkTrendButton()
     QCOMPARE(chartedDraws(charts.front()), charted);
     QCOMPARE(text(window.get(), QStringLiteral("edtCheckDraws")), draws);
     QCOMPARE(text(window.get(), QStringLiteral("edtCheckReport")), QString());
+}
+
+void TstCheckPage::longMemoEditedWhileItIsTaken_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("report"); // its first line, or all of it
+    QTest::newRow("a draw typed on top") << "top"
+                                         << "验证 40001 期：中 20001 期，错 20000 期，命中率 50.0%";
+    QTest::newRow("a draw typed at the foot")
+        << "foot"
+        << "验证 40001 期：中 20001 期，错 20000 期，命中率 50.0%";
+    QTest::newRow("the memo replaced by a short paste") << "replace" << tensReport(6);
+}
+
+// "验证" on a long memo takes its text over several turns of the window; an edit meanwhile,
+// wherever it falls, gives the check of the memo as edited, never of a text part before and
+// part after the edit: the same report as the edited memo checked afresh.
+void TstCheckPage::longMemoEditedWhileItIsTaken()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, report);
+    const auto window = openWindow();
+    run(window.get(), {"click cgDecade 3"});
+    showCheckTab(window.get());
+    run(window.get(), {QStringLiteral("paste edtCheckDraws ") + longHistory(20000)});
+    auto *memo = control<QPlainTextEdit>(window.get(), QStringLiteral("edtCheckDraws"));
+    auto *button = control<QPushButton>(window.get(), QStringLiteral("btnCheck"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!button->isEnabled());
+    takeSomeTurns();
+    memo->setFocus();
+    if (edit == u"top") {
+        QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+        typeText(memo, QStringLiteral("54331"));
+        QTest::keyClick(memo, Qt::Key_Return);
+    } else if (edit == u"foot") {
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        typeText(memo, QStringLiteral("54331"));
+    } else {
+        QApplication::clipboard()->setText(historyLines.join(u'\n'));
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 120000);
+    const QString got = text(window.get(), QStringLiteral("edtCheckReport"));
+    if (report.contains(u'\n'))
+        QCOMPARE(got, report);
+    else
+        QCOMPARE(got.section(u'\n', 0, 0), report);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 120000);
+    QCOMPARE(text(window.get(), QStringLiteral("edtCheckReport")), got);
+}
+
+// The tab's "全清" while a long memo's text is being taken for "验证", "走势图" and "杀号规律":
+// nothing of the memo arrives anywhere; the kill rules' window, which said it was reading the
+// draws, scores the memo as it was left, empty.
+void TstCheckPage::clearedWhileTheMemoIsTaken()
+{
+    const auto window = openWindow();
+    run(window.get(), {"click cgDecade 3"});
+    showCheckTab(window.get());
+    run(window.get(), {QStringLiteral("paste edtCheckDraws ") + longHistory(20000)});
+    for (const QString name : {"btnCheck", "btnCheckTrend", "btnCheckKillRules"})
+        QTest::mouseClick(control<QPushButton>(window.get(), name), Qt::LeftButton);
+    auto *kill = control<KillRuleWindow>(window.get(), QStringLiteral("frmKillRules"));
+    QVERIFY(kill->isVisible());
+    takeSomeTurns();
+    run(window.get(), {QStringLiteral("press btnCheckClear")});
+    QVERIFY(control<QPushButton>(window.get(), QStringLiteral("btnCheck"))->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(threadsEnded(window.get()), 60000);
+    QTest::qWait(100);
+    QCOMPARE(text(window.get(), QStringLiteral("edtCheckDraws")), QString());
+    QCOMPARE(text(window.get(), QStringLiteral("edtCheckReport")), QString());
+    QVERIFY(window->findChildren<TrendWindow *>().isEmpty());
+    QVERIFY(kill->isVisible());
+    QVERIFY(!kill->isWorking());
+    QCOMPARE(control<QLabel>(kill, QStringLiteral("lblKillMessage"))->text(),
+             QStringLiteral("开奖号码不到两期，没法给杀号规律评分：请在“验证”页粘贴至少两期"
+                            "开奖号码"));
+    QVERIFY(control<QLabel>(kill, QStringLiteral("lblKillMessage"))->isVisible());
+}
+
+void TstCheckPage::historyWindowClosedWhileTheMemoIsTaken_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("rows"); // of the long memo
+    QTest::newRow("走势图") << "btnCheckTrend"
+                            << "tvTrend" << 40000 + TrendModel::FigureCount;
+    QTest::newRow("杀号规律") << "btnCheckKillRules"
+                              << "tvKillRules" << 52;
+}
+
+// A history window closed while the long memo it was asked for is being taken stays closed when
+// the text is in; asked again, it opens on the memo's draws.
+void TstCheckPage::historyWindowClosedWhileTheMemoIsTaken()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, table);
+    QFETCH(int, rows);
+    const auto window = openWindow();
+    run(window.get(), {"click cgDecade 3"});
+    showCheckTab(window.get());
+    run(window.get(), {QStringLiteral("paste edtCheckDraws ") + historyLines.join(u'\n'),
+                       QStringLiteral("press ") + button});
+    QWidget *opened = control<QTableView>(window.get(), table)->window();
+    QVERIFY(opened->isVisible());
+
+    run(window.get(), {QStringLiteral("paste edtCheckDraws ") + longHistory(20000),
+                       QStringLiteral("press ") + button});
+    takeSomeTurns();
+    QVERIFY(opened->close());
+    // "验证" pressed after it waits for the same text; once its report is in, the text has long
+    // been handed to every command that waited for it.
+    auto *check = control<QPushButton>(window.get(), QStringLiteral("btnCheck"));
+    QTest::mouseClick(check, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(check->isEnabled(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(threadsEnded(opened), 60000);
+    QTest::qWait(100);
+    QVERIFY(!opened->isVisible());
+
+    run(window.get(), {QStringLiteral("press ") + button});
+    const QAbstractItemModel *model = control<QTableView>(window.get(), table)->model();
+    QTRY_VERIFY_WITH_TIMEOUT(opened->isVisible() && model->rowCount() == rows, 120000);
 }
 
 QTEST_MAIN(TstCheckPage)

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
@@ -221,6 +222,8 @@ private slots:
     void applyingToTheNextDraw();
     void stoppingTheSimulation();
     void closingWhileItRuns();
+    void goneWhileALongMemoIsScored_data();
+    void goneWhileALongMemoIsScored();
     void fitsSmallScreen();
 };
 
@@ -700,6 +703,49 @@ void TestKillRuleWindow::closingWhileItRuns()
     other->showDraws(memo, engine::DrawOrder::NewestFirst);
     QVERIFY(other->isWorking());
     other.reset();
+}
+
+void TestKillRuleWindow::goneWhileALongMemoIsScored_data()
+{
+    QTest::addColumn<bool>("destroyed");
+    QTest::newRow("closed") << false;
+    QTest::newRow("destroyed") << true;
+}
+
+// Closed while a long memo's draws are read and scored, the window hands nothing over when the
+// worker ends: no table of that memo, the window still closed; opened again, it scores afresh.
+// Destroyed, it waits for the worker: none outlives it.
+void TestKillRuleWindow::goneWhileALongMemoIsScored()
+{
+    QFETCH(bool, destroyed);
+    const QString memo = randomDraws(100000, 5);
+    auto window = std::make_unique<KillRuleWindow>();
+    window->showDraws(memo, engine::DrawOrder::NewestFirst);
+    QVERIFY(window->isWorking());
+    QCOMPARE(labelText(window.get(), "lblKillMessage"),
+             QStringLiteral("正在读取开奖号码，为每条规律逐期评分……"));
+    const QList<QThread *> threads = window->findChildren<QThread *>();
+    QCOMPARE(threads.size(), 1);
+    const QPointer<QThread> worker = threads.front();
+    if (destroyed) {
+        window.reset();
+        QVERIFY(worker.isNull());
+        QTest::qWait(100);
+        return;
+    }
+    QVERIFY(window->close());
+    QVERIFY(!window->isWorking());
+    QTRY_VERIFY_WITH_TIMEOUT(worker.isNull(), 120000);
+    QTest::qWait(100);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(rulesTable(window.get())->model()->rowCount(), 0);
+
+    window->showDraws(memo, engine::DrawOrder::NewestFirst);
+    QTRY_VERIFY_WITH_TIMEOUT(rulesTable(window.get())->model()->rowCount() == engine::killRuleCount,
+                             120000);
+    const engine::KillScores scores = engineScores(memo);
+    QCOMPARE(cell(rulesTable(window.get()), 0, 0), killRuleTitle(scores.best()));
+    QVERIFY(window->close());
 }
 
 void TestKillRuleWindow::fitsSmallScreen()

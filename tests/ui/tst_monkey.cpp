@@ -1998,7 +1998,14 @@ template <typename Window> Window *Monkey::openFromCheckTab(const char *button)
     auto *pressed = m_window->findChild<QPushButton *>(QString::fromLatin1(button));
     log(QStringLiteral("click ") + QString::fromLatin1(button));
     click(pressed, m_random.pointIn(pressed->rect()));
+    // A long memo's chart shows once its text is taken and read, a moment after the press.
     auto *opened = m_window->findChild<Window *>();
+    QElapsedTimer waited;
+    waited.start();
+    while ((!opened || !opened->isVisible()) && waited.elapsed() < 600'000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        opened = m_window->findChild<Window *>();
+    }
     if (!opened || !opened->isVisible()) {
         fail(QStringLiteral("%1: its window did not open").arg(pressed->text()));
         return nullptr;

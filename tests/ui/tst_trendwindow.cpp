@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -26,8 +27,11 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -82,6 +86,41 @@ void chooseGroup(QWidget *window, int group)
         QTest::keyClick(groups, Qt::Key_Up);
 }
 
+// `count` draws named by issue, newest first, from a fixed seed: some 14 characters a line, so
+// that 5,000 of them are a long memo, read on a worker.
+QString issues(int count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    QString memo;
+    for (int issue = count; issue > 0; --issue)
+        memo += QStringLiteral("第%1期 %2\n").arg(issue).arg(random() % 100000, 5, 10, QChar(u'0'));
+    return memo;
+}
+
+// Waits until the window's workers have ended and what they handed over has been taken in.
+bool settled(QWidget *window)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const QList<QThread *> threads = window->findChildren<QThread *>();
+        if (threads.isEmpty())
+            return true;
+        if (clock.elapsed() > 120000)
+            return false;
+        QTest::qWait(10);
+    }
+}
+
+// The whole chart as "复制" puts it on the clipboard, nothing selected.
+QString copiedChart(QWidget *window)
+{
+    table(window)->clearSelection();
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(control<QPushButton>(window, "btnTrendCopy"), Qt::LeftButton);
+    return QApplication::clipboard()->text();
+}
+
 } // namespace
 
 class TestTrendWindow : public QObject
@@ -115,6 +154,9 @@ private slots:
     void switchingGroupKeepsThePlace();
     void fitsSmallScreen();
     void checkTabButtonOpensTheChart();
+    void longMemoChartedAsPasted();
+    void askedAgainWhileItReads_data();
+    void askedAgainWhileItReads();
 };
 
 void TestTrendWindow::chartOfPastedDraws_data()
@@ -628,6 +670,80 @@ void TestTrendWindow::checkTabButtonOpensTheChart()
     memo->clear();
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(control<QLabel>(trend, "lblTrendEmpty")->isVisible());
+}
+
+// A long memo's text, taken from the check tab a slice at a time, is charted exactly as the memo
+// reads whole: lines ended in every way a paste may end them, blanks that do not break, a line
+// far longer than a slice, characters outside the first plane.
+void TestTrendWindow::longMemoChartedAsPasted()
+{
+    std::unique_ptr<TFrmTSFilter> main = openWindow();
+    QVERIFY(bringCheckTabToFront(main.get()));
+    QString memo = issues(3000, 7);
+    memo += QStringLiteral("第3001期\u00a012345\r\n第3002期 54321\u2028第3003期 11111\r");
+    memo += QString(40000, u'7') + u'\n';
+    memo += QStringLiteral("\U0001F600第3004期 98765\u2029第3005期 3 4 5 6 7\n");
+    memo += issues(3000, 8);
+    auto *edit = control<QPlainTextEdit>(main.get(), "edtCheckDraws");
+    edit->setPlainText(memo);
+    QTest::mouseClick(control<QPushButton>(main.get(), "btnCheckTrend"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!main->findChildren<TrendWindow *>().isEmpty() &&
+                                 main->findChildren<TrendWindow *>().front()->isVisible(),
+                             120000);
+    TrendWindow *trend = main->findChildren<TrendWindow *>().front();
+    QCOMPARE(table(trend)->model()->rowCount(), 6005 + TrendModel::FigureCount);
+
+    TrendWindow whole;
+    whole.showDraws(edit->toPlainText(), engine::DrawOrder::NewestFirst);
+    QVERIFY(settled(&whole));
+    QVERIFY(whole.isVisible());
+    QCOMPARE(copiedChart(trend), copiedChart(&whole));
+}
+
+void TestTrendWindow::askedAgainWhileItReads_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("a short memo after it") << "short";
+    QTest::newRow("another long memo after it") << "long";
+    QTest::newRow("a group chosen meanwhile") << "group";
+    QTest::newRow("closed meanwhile") << "close";
+}
+
+// A long memo is read on a worker while the window shows what it showed; whatever the player
+// does meanwhile, the window ends up with the chart of what was asked last, in the group chosen
+// last, or stays closed: never the chart of an older memo or of another group.
+void TestTrendWindow::askedAgainWhileItReads()
+{
+    QFETCH(QString, then);
+    const auto window = chart(threeDraws);
+    const QString first = issues(6000, 1);
+    const QString second = issues(7000, 2);
+    window->showDraws(first, engine::DrawOrder::NewestFirst);
+    QString expected;
+    if (then == u"short") {
+        window->showDraws(QStringLiteral("12399"), engine::DrawOrder::NewestFirst);
+        expected = copiedChart(chart(QStringLiteral("12399")).get());
+    } else if (then == u"long") {
+        window->showDraws(second, engine::DrawOrder::NewestFirst);
+        const auto fresh = std::make_unique<TrendWindow>();
+        fresh->showDraws(second, engine::DrawOrder::NewestFirst);
+        QVERIFY(settled(fresh.get()));
+        expected = copiedChart(fresh.get());
+    } else if (then == u"group") {
+        chooseGroup(window.get(), int(engine::Group::Span));
+        const auto fresh = std::make_unique<TrendWindow>();
+        fresh->showDraws(first, engine::DrawOrder::NewestFirst);
+        QVERIFY(settled(fresh.get()));
+        chooseGroup(fresh.get(), int(engine::Group::Span));
+        expected = copiedChart(fresh.get());
+    } else {
+        expected = copiedChart(window.get());
+        QVERIFY(window->close());
+    }
+    QVERIFY(settled(window.get()));
+    QTest::qWait(50);
+    QCOMPARE(window->isVisible(), then != u"close");
+    QCOMPARE(copiedChart(window.get()), expected);
 }
 
 QTEST_MAIN(TestTrendWindow)

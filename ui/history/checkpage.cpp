@@ -7,17 +7,22 @@
 #include "ui/controls/tooltipbackground.h"
 #include "ui/history/checkreport.h"
 #include "ui/history/killrulewindow.h"
+#include "ui/history/memoreader.h"
 #include "ui/history/trendwindow.h"
 #include "ui/pages/pagecontrols.h"
 #include "ui/pages/pagegeometry.h"
 #include "ui/tables/windowtables.h"
 
 #include <QElapsedTimer>
+#include <QFuture>
 #include <QLabel>
+#include <QPromise>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QThread>
 #include <QTimer>
+
+#include <utility>
 
 using pagegeometry::contentLeft;
 using pagegeometry::contentWidth;
@@ -26,8 +31,9 @@ using pagegeometry::stripTop;
 
 namespace {
 
-// Up to this many characters (some 3,000 draws) a check runs at once; a longer memo is read and
-// checked on a worker thread, with the button disabled, so that the window keeps answering.
+// Up to this many characters (some 3,000 draws) a memo's text is taken at once and a check runs
+// at once; a longer memo's text is taken a slice at a time, and it is read and checked on a
+// worker thread, with the button disabled, so that the window keeps answering.
 constexpr qsizetype checkAtOnceLimit = 64 * 1024;
 // A long report goes into its memo in pieces of about this many characters (some 250 lines),
 // ended at a line's end, as many as fit in one turn's share of time; the window answers between
@@ -49,6 +55,9 @@ CheckPage::CheckPage(SchemeSource scheme, QWidget *tabPredecessor, QWidget *pare
 
 CheckPage::~CheckPage()
 {
+    if (m_memoReader)
+        m_memoReader->stop();
+    m_checkMemo.reset();
     // A check cannot be cut short inside the engine; the wait is for the step under way. A
     // worker that "全清" dropped may still be finishing beside the running one.
     const QList<QThread *> workers = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
@@ -132,12 +141,14 @@ void CheckPage::runCheck()
 {
     const engine::FilterInputs inputs = m_scheme();
     const engine::DrawOrder order = drawOrder();
-    QString memo = m_draws->toPlainText();
-    if (memo.size() <= checkAtOnceLimit) {
-        showCheckOutcome(checkAndReport(inputs, memo, order));
+    if (isMemoShort()) {
+        showCheckOutcome(checkAndReport(inputs, m_draws->toPlainText(), order));
         return;
     }
-    startWorker(inputs, std::move(memo), order);
+    m_checkMemo = std::make_unique<QPromise<QString>>();
+    m_checkMemo->start();
+    startWorker(inputs, m_checkMemo->future(), order);
+    takeMemo();
 }
 
 engine::DrawOrder CheckPage::drawOrder() const
@@ -149,8 +160,16 @@ engine::DrawOrder CheckPage::drawOrder() const
 // stand now, checked or not, and brings it to the front.
 void CheckPage::showTrend()
 {
-    const QString memo = m_draws->toPlainText();
-    const engine::DrawOrder order = drawOrder();
+    if (isMemoShort()) {
+        chartDraws(m_draws->toPlainText(), drawOrder());
+        return;
+    }
+    m_trendPressed = Pressed{drawOrder(), m_trendWindow && m_trendWindow->isVisible()};
+    takeMemo();
+}
+
+void CheckPage::chartDraws(const QString &memo, engine::DrawOrder order)
+{
     if (!m_trendWindow)
         m_trendWindow = new TrendWindow(this);
     m_trendWindow->showDraws(memo, order);
@@ -164,18 +183,61 @@ void CheckPage::showKillRules()
         m_killRuleWindow = new KillRuleWindow(this);
         connect(m_killRuleWindow, &KillRuleWindow::ruleChosen, this, &CheckPage::killRuleChosen);
     }
-    m_killRuleWindow->showDraws(m_draws->toPlainText(), drawOrder());
+    if (isMemoShort()) {
+        m_killRuleWindow->showDraws(m_draws->toPlainText(), drawOrder());
+        return;
+    }
+    // The window says at once that it reads the draws, as it does while its worker reads them.
+    m_killPressed = Pressed{drawOrder(), true};
+    m_killRuleWindow->showReading();
+    takeMemo();
 }
 
-// The worker gets its own copies of the scheme and the draws and hands its outcome back when it
-// finishes; the page's controls are touched on the window's thread only.
-void CheckPage::startWorker(const engine::FilterInputs &inputs, QString memo,
+// As many characters as toPlainText() would give, counted without taking them.
+bool CheckPage::isMemoShort() const
+{
+    return m_draws->document()->characterCount() - 1 <= checkAtOnceLimit;
+}
+
+void CheckPage::takeMemo()
+{
+    if (!m_memoReader) {
+        m_memoReader = new MemoReader(m_draws, this);
+        connect(m_memoReader, &MemoReader::taken, this, &CheckPage::memoTaken);
+    }
+    m_memoReader->start();
+}
+
+// A long memo's text is in, of the memo as it stands now: every command pressed while it was
+// taken runs on it, with what it read at its press. A history window the player closed
+// meanwhile stays closed.
+void CheckPage::memoTaken(const QString &memo)
+{
+    if (const std::unique_ptr<QPromise<QString>> check = std::move(m_checkMemo)) {
+        check->addResult(memo);
+        check->finish();
+    }
+    if (const std::optional<Pressed> trend = std::exchange(m_trendPressed, std::nullopt)) {
+        if (!trend->windowShown || m_trendWindow->isVisible())
+            chartDraws(memo, trend->order);
+    }
+    if (const std::optional<Pressed> kill = std::exchange(m_killPressed, std::nullopt)) {
+        if (m_killRuleWindow->isVisible())
+            m_killRuleWindow->scoreMemo(memo, kill->order);
+    }
+}
+
+// The worker gets its own copy of the scheme, waits for the memo's text while the window's
+// thread takes it, and hands its outcome back when it finishes; the page's controls are touched
+// on the window's thread only.
+void CheckPage::startWorker(const engine::FilterInputs &inputs, QFuture<QString> memo,
                             engine::DrawOrder order)
 {
     auto outcome = std::make_shared<CheckOutcome>();
-    QThread *worker = QThread::create([outcome, inputs, memo = std::move(memo), order] {
-        if (!QThread::currentThread()->isInterruptionRequested())
-            *outcome = checkAndReport(inputs, memo, order);
+    QThread *worker = QThread::create([outcome, inputs, memo, order]() mutable {
+        memo.waitForFinished();
+        if (memo.resultCount() > 0 && !QThread::currentThread()->isInterruptionRequested())
+            *outcome = checkAndReport(inputs, memo.result(), order);
     });
     worker->setParent(this);
     connect(worker, &QThread::finished, this, [this, worker, outcome] {
@@ -234,9 +296,10 @@ void CheckPage::writeReportPieces()
 }
 
 // Stops waiting for a worker's check, or writing its report; what the worker gives later goes
-// nowhere.
+// nowhere, and a worker still waiting for the memo's text is told that none is coming.
 void CheckPage::endCheck()
 {
+    m_checkMemo.reset();
     if (m_worker) {
         m_worker->requestInterruption();
         m_worker = nullptr;
@@ -258,10 +321,18 @@ void CheckPage::showCheckOutcome(const CheckOutcome &outcome)
 }
 
 // The page only: the window's whole clear leaves it alone, as it leaves the bases. A check still
-// running, or a report still going in, is dropped with the report.
+// running, or a report still going in, is dropped with the report, and so is every command
+// still waiting for the memo's text; the kill rules' window, which says it is reading the
+// draws, scores the memo as it is left, empty.
 void CheckPage::clearPage()
 {
+    if (m_memoReader)
+        m_memoReader->stop();
+    m_trendPressed.reset();
+    const std::optional<Pressed> kill = std::exchange(m_killPressed, std::nullopt);
     endCheck();
     m_draws->clear();
     m_report->clear();
+    if (kill && m_killRuleWindow->isVisible())
+        m_killRuleWindow->scoreMemo(QString(), kill->order);
 }

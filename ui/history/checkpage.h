@@ -9,24 +9,29 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class KillRuleWindow;
 class Memo;
+class MemoReader;
 class QPushButton;
 class QThread;
 class QTimer;
 class RadioGroup;
 class TrendWindow;
 struct CheckOutcome;
+template <typename T> class QFuture;
+template <typename T> class QPromise;
 
 /// The page that checks the scheme against past draws: the draws and their order on the left,
 /// the report on the right, "验证", "走势图" beside it, and in the page's own strip "全清" and
 /// "杀号规律", which opens the kill rules' window that the page owns. Its controls are made when
 /// it first comes to the front (build()), so a window never asked to check pays nothing for
 /// them. The scheme comes from the window, read as "缩水" reads it; a previous draw that does
-/// not convert is handed back to the window to show. A long memo is checked on a worker, and its
-/// report goes in a piece at a time, so that the window keeps answering. The trend chart of the
-/// same draws is a window of the page's own, made on the first "走势图" and kept for the next.
+/// not convert is handed back to the window to show. A long memo's text is taken a slice at a
+/// time, for every command pressed meanwhile at once; it is checked on a worker, and its report
+/// goes in a piece at a time, so that the window keeps answering. The trend chart of the same
+/// draws is a window of the page's own, made on the first "走势图" and kept for the next.
 class CheckPage : public QFrame
 {
     Q_OBJECT
@@ -63,7 +68,20 @@ signals:
     void killRuleChosen(engine::Group group, std::uint32_t items);
 
 private:
-    void startWorker(const engine::FilterInputs &inputs, QString memo, engine::DrawOrder order);
+    /// What a history window's command pressed on a long memo read at its press, kept while the
+    /// memo's text is taken.
+    struct Pressed
+    {
+        engine::DrawOrder order = engine::DrawOrder::NewestFirst;
+        bool windowShown = false; ///< the command's window was on screen
+    };
+
+    bool isMemoShort() const;
+    void takeMemo();
+    void memoTaken(const QString &memo);
+    void chartDraws(const QString &memo, engine::DrawOrder order);
+    void startWorker(const engine::FilterInputs &inputs, QFuture<QString> memo,
+                     engine::DrawOrder order);
     engine::DrawOrder drawOrder() const;
     void takeOutcome(CheckOutcome outcome);
     void writeReportPieces();
@@ -89,4 +107,11 @@ private:
     qsizetype m_written = 0; ///< how much of it is in
     QTimer *m_reportPieces = nullptr;     ///< the next turn of the event loop that writes a piece
     TrendWindow *m_trendWindow = nullptr; ///< the chart's window, once "走势图" has been pressed
+    /// Takes a long memo's text a slice at a time for the commands pressed on it.
+    MemoReader *m_memoReader = nullptr;
+    /// The memo's text promised to the running check's worker, which waits for it from the press
+    /// of "验证" on; dropped, the worker is told that none is coming.
+    std::unique_ptr<QPromise<QString>> m_checkMemo;
+    std::optional<Pressed> m_trendPressed; ///< "走势图" waits for the memo's text
+    std::optional<Pressed> m_killPressed;  ///< "杀号规律" waits for it
 };

@@ -49,11 +49,13 @@ constexpr int progressMs = 100;
 // A luck figure this low says the record is more than picking the best of 52 gives.
 constexpr double luckThreshold = 0.05;
 
-ScoredDraws scoreDraws(const QString &memo, engine::DrawOrder order)
+// Set, `stop` cuts the scoring short: the scores are then stopped() and hold no record.
+ScoredDraws scoreDraws(const QString &memo, engine::DrawOrder order,
+                       const std::atomic<bool> *stop = nullptr)
 {
     ScoredDraws scored;
     scored.draws = engine::readDraws(toCodePage(memo, engine::TextBox::Memo));
-    scored.scores = engine::scoreKillRules(scored.draws, order);
+    scored.scores = engine::scoreKillRules(scored.draws, order, stop);
     return scored;
 }
 
@@ -268,27 +270,46 @@ void KillRuleWindow::createConnections()
 
 void KillRuleWindow::showDraws(const QString &memo, engine::DrawOrder order)
 {
+    scoreMemo(memo, order);
+    show();
+    raise();
+    activateWindow();
+}
+
+void KillRuleWindow::showReading()
+{
+    endJob();
+    showReadingMessage();
+    show();
+    raise();
+    activateWindow();
+}
+
+void KillRuleWindow::scoreMemo(const QString &memo, engine::DrawOrder order)
+{
     endJob();
     if (memo.size() <= scoreAtOnceLimit) {
         auto scored = std::make_shared<const ScoredDraws>(scoreDraws(memo, order));
         showScores(scored);
         startJob(std::move(scored), QString(), order);
     } else {
-        m_scored.reset();
-        m_rules->setScores(nullptr);
-        showRecord(nullptr);
-        m_message->setText(QStringLiteral("正在读取开奖号码，为每条规律逐期评分……"));
-        m_pages->setCurrentWidget(m_message);
+        showReadingMessage();
         startJob(nullptr, memo, order);
     }
-    show();
-    raise();
-    activateWindow();
+}
+
+void KillRuleWindow::showReadingMessage()
+{
+    m_scored.reset();
+    m_rules->setScores(nullptr);
+    showRecord(nullptr);
+    m_message->setText(QStringLiteral("正在读取开奖号码，为每条规律逐期评分……"));
+    m_pages->setCurrentWidget(m_message);
 }
 
 // The worker reads and scores a long memo first and hands the records over; then it works out
-// the luck of the best record on every core. The window's controls are touched on its own
-// thread only.
+// the luck of the best record on every core. Dropped while it scores, it stops within a stretch
+// of draws and hands nothing over. The window's controls are touched on its own thread only.
 void KillRuleWindow::startJob(std::shared_ptr<const ScoredDraws> scored, const QString &memo,
                               engine::DrawOrder order)
 {
@@ -300,7 +321,9 @@ void KillRuleWindow::startJob(std::shared_ptr<const ScoredDraws> scored, const Q
     QThread *thread = QThread::create([this, job, scored, memo, order] {
         std::shared_ptr<const ScoredDraws> ready = scored;
         if (!ready) {
-            ready = std::make_shared<const ScoredDraws>(scoreDraws(memo, order));
+            ready = std::make_shared<const ScoredDraws>(scoreDraws(memo, order, &job->stop));
+            if (ready->scores.stopped())
+                return;
             QMetaObject::invokeMethod(
                 this,
                 [this, job, ready] {
@@ -522,9 +545,9 @@ void KillRuleWindow::stopSimulation()
 }
 
 // Closing stops the work: a window out of sight keeps no core busy. The simulation stops within
-// a stretch of draws and is waited for; a long memo's records, which cannot be cut short, are
-// left to finish on their own, and their worker then stops before it simulates. Opened again,
-// the window starts afresh on the draws as they stand then.
+// a stretch of draws and is waited for; a long memo's worker, which may still be reading the
+// memo, is left to end on its own: its scoring stops within a stretch of draws, and it hands
+// nothing over. Opened again, the window starts afresh on the draws as they stand then.
 void KillRuleWindow::closeEvent(QCloseEvent *event)
 {
     const bool working = m_job != nullptr;

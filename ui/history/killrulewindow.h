@@ -43,6 +43,12 @@ public:
     /// luck of the best; brings the window to the front. A long memo is read and scored on the
     /// worker too.
     void showDraws(const QString &memo, engine::DrawOrder order);
+    /// Says that the draws of a long memo are being read, the records shown before dropped, and
+    /// brings the window to the front; scoreMemo() follows with the memo's text.
+    void showReading();
+    /// Reads and scores the draws of the memo as showDraws() does, in the window as it stands:
+    /// it is neither shown nor brought to the front.
+    void scoreMemo(const QString &memo, engine::DrawOrder order);
     /// Returns whether the luck (or a long memo's records) is still being worked out.
     bool isWorking() const { return m_job != nullptr; }
 
@@ -74,6 +80,7 @@ private:
     void startJob(std::shared_ptr<const ScoredDraws> scored, const QString &memo,
                   engine::DrawOrder order);
     void showScores(std::shared_ptr<const ScoredDraws> scored);
+    void showReadingMessage();
     void showRule(int rule);
     void showRecord(std::shared_ptr<const RuleRecord> record);
     void showProgress();

@@ -21,12 +21,17 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
+
+// Up to this many characters (some 3,000 draws) a memo is read and charted at once, in a few
+// milliseconds; a longer one on a worker, so that the window keeps answering.
+constexpr qsizetype chartAtOnceLimit = 64 * 1024;
 
 // Wide enough for an issue such as "第2026347期"; a longer name is elided, and its tooltip
 // holds it whole.
@@ -58,6 +63,13 @@ std::vector<int> itemWidths(const engine::GroupTrend &trend, const QFontMetrics 
 
 } // namespace
 
+/// A long memo's draws, read on a worker, and their chart for one group.
+struct TrendWindow::Reading
+{
+    std::shared_ptr<const engine::DrawList> draws;
+    engine::GroupTrend trend;
+};
+
 TrendWindow::TrendWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
@@ -68,6 +80,12 @@ TrendWindow::TrendWindow(QWidget *parent)
     createConnections();
     // Fits a 1024 x 768 screen with its task bar, and the sum's nineteen items show whole.
     resize(980, 660);
+}
+
+TrendWindow::~TrendWindow()
+{
+    for (QThread *worker : findChildren<QThread *>(Qt::FindDirectChildrenOnly))
+        worker->wait();
 }
 
 void TrendWindow::createUi()
@@ -139,12 +157,58 @@ void TrendWindow::createConnections()
 
 void TrendWindow::showDraws(const QString &memo, engine::DrawOrder order)
 {
+    m_reader = nullptr;
+    if (memo.size() > chartAtOnceLimit) {
+        m_shownWhenAsked = isVisible();
+        startReading(memo, nullptr, order);
+        return;
+    }
     m_draws = std::make_shared<const engine::DrawList>(
         engine::readDraws(toCodePage(memo, engine::TextBox::Memo)));
     m_order = order;
     showChart();
+    showNewest();
+}
+
+// The worker reads the memo, unless its draws are given, and charts them for the group chosen
+// as it starts; the window's controls are touched on its own thread only. A group chosen
+// meanwhile is charted from the same draws on a worker again.
+void TrendWindow::startReading(const QString &memo, std::shared_ptr<const engine::DrawList> draws,
+                               engine::DrawOrder order)
+{
+    const engine::Group group = chosenGroup();
+    auto reading = std::make_shared<Reading>();
+    QThread *worker = QThread::create([reading, memo, draws, order, group] {
+        reading->draws = draws ? draws
+                               : std::make_shared<const engine::DrawList>(
+                                     engine::readDraws(toCodePage(memo, engine::TextBox::Memo)));
+        reading->trend = engine::groupTrend(*reading->draws, order, group);
+    });
+    worker->setParent(this);
+    connect(worker, &QThread::finished, this, [this, worker, reading, order, group] {
+        worker->deleteLater();
+        if (worker != m_reader)
+            return;
+        m_reader = nullptr;
+        if (m_shownWhenAsked && !isVisible())
+            return;
+        if (group != chosenGroup()) {
+            startReading(QString(), reading->draws, order);
+            return;
+        }
+        m_draws = reading->draws;
+        m_order = order;
+        showTrend(std::move(reading->trend));
+        showNewest();
+    });
+    m_reader = worker;
+    worker->start();
+}
+
+// The newest draw and the figures under it are what a player looks at first.
+void TrendWindow::showNewest()
+{
     if (m_drawRows > 0) {
-        // The newest draw and the figures under it are what a player looks at first.
         m_table->scrollToBottom();
         // The keyboard starts on the newest draw; nothing is selected, so "复制" takes it all.
         m_table->selectionModel()->setCurrentIndex(
@@ -177,11 +241,17 @@ engine::Group TrendWindow::chosenGroup() const
     return m_groups->currentData().value<engine::Group>();
 }
 
-// Charts the draws for the chosen group. The columns' widths and the test's line come from the
-// chart as it is made; then the model takes it.
+// Charts the draws for the chosen group.
 void TrendWindow::showChart()
 {
-    engine::TrendChart chart{m_draws, engine::groupTrend(*m_draws, m_order, chosenGroup())};
+    showTrend(engine::groupTrend(*m_draws, m_order, chosenGroup()));
+}
+
+// The columns' widths and the test's line come from the chart as it is made; then the model
+// takes it.
+void TrendWindow::showTrend(engine::GroupTrend trend)
+{
+    engine::TrendChart chart{m_draws, std::move(trend)};
     m_drawRows = chart.trend.rowCount();
     m_columns = TrendModel::FirstItemColumn + chart.trend.itemCount();
     const std::vector<int> widths = itemWidths(chart.trend, QFontMetrics(m_table->font()));
