@@ -379,16 +379,16 @@ void TstCheckPage::checkTabKeyboard()
     showCheckTab(window.get());
     control<QWidget>(window.get(), QStringLiteral("edtCheckDraws"))->setFocus(Qt::TabFocusReason);
     QStringList visited{focusedItem()};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << focusedItem();
     }
-    QCOMPARE(visited,
-             (QStringList{"edtCheckDraws", "rgCheckOrder 0", "btnCheck", "btnCheckTrend",
-                          "edtCheckReport", "btnCheckClear", "btnCheckKillRules", afterPages}));
+    QCOMPARE(visited, (QStringList{"edtCheckDraws", "rgCheckOrder 0", "btnCheck", "btnCheckTrend",
+                                   "edtCheckReport", "btnCheckClear", "btnCheckKillRules",
+                                   "btnCheckPlan", afterPages}));
     for (const QString name :
          {"edtCheckDraws", "rgCheckOrder", "btnCheck", "btnCheckTrend", "edtCheckReport",
-          "btnCheckClear", "btnCheckKillRules", "lblCheckDraws"}) {
+          "btnCheckClear", "btnCheckKillRules", "btnCheckPlan", "lblCheckDraws"}) {
         const QWidget *w = control<QWidget>(window.get(), name);
         QVERIFY2(!QAccessible::queryAccessibleInterface(const_cast<QWidget *>(w))
                       ->text(QAccessible::Name)

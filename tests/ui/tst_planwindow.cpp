@@ -5,6 +5,7 @@
 // copying, the keyboard, and the work on a long memo stopped by closing the window.
 #include "engine/bustchance.h"
 #include "engine/filterrun.h"
+#include "engine/resulttext.h"
 #include "engine/schemecheck.h"
 #include "engine/stakingplay.h"
 #include "historywindows.h"
@@ -12,6 +13,7 @@
 #include "ui/history/planchart.h"
 #include "ui/history/planwindow.h"
 #include "ui/text/codepage.h"
+#include "ui/window/tfrmtsfilter.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -159,6 +162,9 @@ class TestPlanWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void checkTabButtonOpensTheWindow();
+    void followsTheTabs();
+    void longMemoFromTheTab();
     void defaults();
     void planOfEachMode_data();
     void planOfEachMode();
@@ -178,6 +184,125 @@ private slots:
     void longMemoOnAWorker();
     void fitsSmallScreen();
 };
+
+// The check tab's "倍投计划" pressed with the mouse, as a player would: the plan of the numbers
+// the scheme keeps, played on the memo's draws, in one window that a second press refreshes and
+// raises.
+void TestPlanWindow::checkTabButtonOpensTheWindow()
+{
+    std::unique_ptr<TFrmTSFilter> main = openWindow();
+    QVERIFY(!main->findChild<QPushButton *>(QStringLiteral("btnCheckPlan")));
+    QVERIFY(bringCheckTabToFront(main.get()));
+    // Nothing of the window is made before its first press.
+    QVERIFY(main->findChildren<PlanWindow *>().isEmpty());
+
+    auto *button = control<QPushButton>(main.get(), "btnCheckPlan");
+    QCOMPARE(button->text(), QStringLiteral("倍投计划"));
+    QVERIFY(button->isVisible());
+    QVERIFY(!button->toolTip().isEmpty());
+    // In the page's strip beside "杀号规律", the same size, and next in the Tab cycle.
+    auto *killRules = control<QPushButton>(main.get(), "btnCheckKillRules");
+    QCOMPARE(button->parentWidget(), killRules->parentWidget());
+    QCOMPARE(button->size(), killRules->size());
+    QCOMPARE(button->y(), killRules->y());
+    QVERIFY(button->x() > killRules->geometry().right());
+    QVERIFY(button->geometry().right() < button->parentWidget()->width());
+    QCOMPARE(killRules->nextInFocusChain(), button);
+
+    control<QPlainTextEdit>(main.get(), "edtCheckDraws")->setPlainText(sevenDraws);
+    QTest::mouseClick(button, Qt::LeftButton);
+    const QList<PlanWindow *> opened = main->findChildren<PlanWindow *>();
+    QCOMPARE(opened.size(), 1);
+    PlanWindow *plan = opened.front();
+    QVERIFY(QTest::qWaitForWindowExposed(plan));
+    QVERIFY(plan->isWindow());
+    QCOMPARE(plan->windowTitle(), QStringLiteral("倍投计划"));
+    QTRY_VERIFY(!plan->isWorking());
+    // No condition: every number kept, which no plan can stake: every draw busts without a bet.
+    QCOMPARE(edit(plan, "edtPlanKept")->text(), QStringLiteral("100"));
+    QCOMPARE(labelText(plan, "lblPlanNone"),
+             QStringLiteral("注数 100 每倍投入 200 元，中奖只得 100 元：中了也亏。"));
+    QCOMPARE(rowText(recordTable(plan), 0), QStringLiteral("第1期 99 100 1   爆 0"));
+
+    // Closed, pressed again: the same window, on screen again.
+    QTest::keyClick(plan, Qt::Key_Escape);
+    QVERIFY(!plan->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(main->findChildren<PlanWindow *>(), opened);
+    QVERIFY(plan->isVisible());
+    QTRY_VERIFY(!plan->isWorking());
+    QCOMPARE(recordTable(plan)->model()->rowCount(), 7);
+}
+
+// Pressed again after the tabs changed, the window takes the scheme and the draws as they stand:
+// 注数 follows the count line, whatever was typed, and the play the memo and its order.
+void TestPlanWindow::followsTheTabs()
+{
+    std::unique_ptr<TFrmTSFilter> main = openWindow();
+    run(main.get(), {QStringLiteral("click cgDecade 0")});
+    QVERIFY(bringCheckTabToFront(main.get()));
+    control<QPlainTextEdit>(main.get(), "edtCheckDraws")->setPlainText(sevenDraws);
+    auto *button = control<QPushButton>(main.get(), "btnCheckPlan");
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto *plan = main->findChild<PlanWindow *>();
+    QVERIFY(plan);
+    QTRY_VERIFY(!plan->isWorking());
+    QCOMPARE(edit(plan, "edtPlanKept")->text(), QStringLiteral("10"));
+    QCOMPARE(rowText(recordTable(plan), 1), QStringLiteral("第2期 01 10 2 1 20 中 60"));
+
+    // Tens 0 and 1 kept; the count line says 20, and so does 注数, over what was typed.
+    typeInto(plan, QStringLiteral("edtPlanKept"), QStringLiteral("33"));
+    run(main.get(), {QStringLiteral("click cgDecade 1"), QStringLiteral("press btnFilter")});
+    QCOMPARE(control<QLineEdit>(main.get(), "edtResultCount")->text(),
+             fromCodePage(engine::countLine(20)));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(!plan->isWorking());
+    QCOMPARE(edit(plan, "edtPlanKept")->text(), QStringLiteral("20"));
+    QCOMPARE(planTable(plan)->model()->index(0, 2).data().toString(), QStringLiteral("40"));
+    // 11 is kept now: the fifth draw is a hit, on step 3, which takes two 倍 to make 10 % on 80
+    // 元 staked before it.
+    QCOMPARE(rowText(recordTable(plan), 4), QStringLiteral("第5期 11 20 3 2 80 中 60"));
+
+    // The same memo read newest last: 77 is the oldest draw now.
+    auto *order = control<RadioGroup>(main.get(), "rgCheckOrder");
+    QTest::mouseClick(order, Qt::LeftButton, {}, order->itemRect(1).center());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(!plan->isWorking());
+    QCOMPARE(recordTable(plan)->model()->index(0, 0).data().toString(), QStringLiteral("第7期"));
+
+    // A previous draw that does not convert: 注数 stays, the play says why it cannot be shown.
+    run(main.get(), {QStringLiteral("type edtPreHM 1234")});
+    QVERIFY(bringCheckTabToFront(main.get()));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(!plan->isWorking());
+    QCOMPARE(edit(plan, "edtPlanKept")->text(), QStringLiteral("20"));
+    QVERIFY(labelText(plan, "lblPlayMessage").startsWith(QStringLiteral("上期五星无法转换")));
+    QVERIFY(planTable(plan)->isVisible());
+}
+
+// A long memo's text is taken a slice at a time while the window says it reads the draws; "全清"
+// meanwhile leaves it with none.
+void TestPlanWindow::longMemoFromTheTab()
+{
+    std::unique_ptr<TFrmTSFilter> main = openWindow();
+    QVERIFY(bringCheckTabToFront(main.get()));
+    auto *memo = control<QPlainTextEdit>(main.get(), "edtCheckDraws");
+    const QString draws = randomDraws(6000, 9);
+    memo->setPlainText(draws);
+    auto *button = control<QPushButton>(main.get(), "btnCheckPlan");
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto *plan = main->findChild<PlanWindow *>();
+    QVERIFY(plan->isVisible());
+    QCOMPARE(labelText(plan, "lblPlayMessage"), QStringLiteral("正在读取开奖号码……"));
+    QTRY_VERIFY_WITH_TIMEOUT(recordTable(plan)->model()->rowCount() == 6000, 60'000);
+    QTRY_VERIFY_WITH_TIMEOUT(!plan->isWorking(), 60'000);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(main.get(), "btnCheckClear"), Qt::LeftButton);
+    QTRY_VERIFY(!plan->isWorking());
+    QVERIFY(labelText(plan, "lblPlayMessage").startsWith(QStringLiteral("“验证”页没有开奖号码")));
+    QCOMPARE(recordTable(plan)->model()->rowCount(), 0);
+}
 
 // Every input with its default; 注数 is what the scheme keeps.
 void TestPlanWindow::defaults()

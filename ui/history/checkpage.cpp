@@ -8,6 +8,7 @@
 #include "ui/history/checkreport.h"
 #include "ui/history/killrulewindow.h"
 #include "ui/history/memoreader.h"
+#include "ui/history/planwindow.h"
 #include "ui/history/trendwindow.h"
 #include "ui/pages/pagecontrols.h"
 #include "ui/pages/pagegeometry.h"
@@ -117,12 +118,16 @@ void CheckPage::build()
     m_killRules = pagecontrols::button(strip, QStringLiteral("btnCheckKillRules"),
                                        QStringLiteral("杀号规律"), QRect(95, 10, 75, 25));
     m_killRules->setToolTip(tables::checkKillRulesToolTip());
+    // Beside it, in the free room of the strip.
+    m_plan = pagecontrols::button(strip, QStringLiteral("btnCheckPlan"), QStringLiteral("倍投计划"),
+                                  QRect(180, 10, 75, 25));
+    m_plan->setToolTip(tables::checkPlanToolTip());
 
     // The page's controls take their turn in the Tab cycle after the base tab's, as they would
     // had they been made at start-up with the others.
     QWidget *previous = m_tabPredecessor;
     for (QWidget *next : std::initializer_list<QWidget *>{m_draws, m_order, m_check, m_trend,
-                                                          m_report, m_clear, m_killRules}) {
+                                                          m_report, m_clear, m_killRules, m_plan}) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
@@ -130,6 +135,7 @@ void CheckPage::build()
     connect(m_trend, &QPushButton::clicked, this, &CheckPage::showTrend);
     connect(m_clear, &QPushButton::clicked, this, &CheckPage::clearPage);
     connect(m_killRules, &QPushButton::clicked, this, &CheckPage::showKillRules);
+    connect(m_plan, &QPushButton::clicked, this, &CheckPage::showPlan);
     // Laid out and shown with the page that is coming to the front.
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         child->show();
@@ -193,6 +199,27 @@ void CheckPage::showKillRules()
     takeMemo();
 }
 
+// One staking plan's window for the whole session, made on the first press: a second press takes
+// the scheme and the draws as they stand now and brings it to the front. The count is the count
+// line's, of the same run as "缩水".
+void CheckPage::showPlan()
+{
+    const engine::FilterInputs inputs = m_scheme();
+    const engine::FilterResult run = engine::runFilter(inputs);
+    PlanScheme scheme{inputs, std::nullopt, run.error};
+    if (!run.error)
+        scheme.kept = static_cast<int>(run.survivors.size());
+    if (!m_planWindow)
+        m_planWindow = new PlanWindow(this);
+    if (isMemoShort()) {
+        m_planWindow->showScheme(scheme, m_draws->toPlainText(), drawOrder());
+        return;
+    }
+    m_planPressed = Pressed{drawOrder(), true};
+    m_planWindow->showReading(scheme);
+    takeMemo();
+}
+
 // As many characters as toPlainText() would give, counted without taking them.
 bool CheckPage::isMemoShort() const
 {
@@ -224,6 +251,10 @@ void CheckPage::memoTaken(const QString &memo)
     if (const std::optional<Pressed> kill = std::exchange(m_killPressed, std::nullopt)) {
         if (m_killRuleWindow->isVisible())
             m_killRuleWindow->scoreMemo(memo, kill->order);
+    }
+    if (const std::optional<Pressed> plan = std::exchange(m_planPressed, std::nullopt)) {
+        if (m_planWindow->isVisible())
+            m_planWindow->playMemo(memo, plan->order);
     }
 }
 
@@ -322,17 +353,20 @@ void CheckPage::showCheckOutcome(const CheckOutcome &outcome)
 
 // The page only: the window's whole clear leaves it alone, as it leaves the bases. A check still
 // running, or a report still going in, is dropped with the report, and so is every command
-// still waiting for the memo's text; the kill rules' window, which says it is reading the
-// draws, scores the memo as it is left, empty.
+// still waiting for the memo's text; the kill rules' and the staking plan's windows, which say
+// they are reading the draws, take the memo as it is left, empty.
 void CheckPage::clearPage()
 {
     if (m_memoReader)
         m_memoReader->stop();
     m_trendPressed.reset();
     const std::optional<Pressed> kill = std::exchange(m_killPressed, std::nullopt);
+    const std::optional<Pressed> plan = std::exchange(m_planPressed, std::nullopt);
     endCheck();
     m_draws->clear();
     m_report->clear();
     if (kill && m_killRuleWindow->isVisible())
         m_killRuleWindow->scoreMemo(QString(), kill->order);
+    if (plan && m_planWindow->isVisible())
+        m_planWindow->playMemo(QString(), plan->order);
 }

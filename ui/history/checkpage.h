@@ -14,6 +14,7 @@
 class KillRuleWindow;
 class Memo;
 class MemoReader;
+class PlanWindow;
 class QPushButton;
 class QThread;
 class QTimer;
@@ -24,8 +25,9 @@ template <typename T> class QFuture;
 template <typename T> class QPromise;
 
 /// The page that checks the scheme against past draws: the draws and their order on the left,
-/// the report on the right, "验证", "走势图" beside it, and in the page's own strip "全清" and
-/// "杀号规律", which opens the kill rules' window that the page owns. Its controls are made when
+/// the report on the right, "验证", "走势图" beside it, and in the page's own strip "全清",
+/// "杀号规律", which opens the kill rules' window that the page owns, and "倍投计划", which opens
+/// the staking plan's window of the scheme's numbers. Its controls are made when
 /// it first comes to the front (build()), so a window never asked to check pays nothing for
 /// them. The scheme comes from the window, read as "缩水" reads it; a previous draw that does
 /// not convert is handed back to the window to show. A long memo's text is taken a slice at a
@@ -57,6 +59,9 @@ public slots:
     /// Scores the kill rules on the draws in their window ("杀号规律"), made on the first call
     /// and kept.
     void showKillRules();
+    /// Tables the staking plan of the numbers the scheme keeps now and plays it on the draws in
+    /// its window ("倍投计划"), made on the first call and kept.
+    void showPlan();
     /// Empties the draws and the report ("全清" of the page).
     void clearPage();
 
@@ -98,6 +103,7 @@ private:
     Memo *m_report = nullptr;
     QPushButton *m_clear = nullptr;
     QPushButton *m_killRules = nullptr;
+    QPushButton *m_plan = nullptr;
     /// The kill rules' window, made on the first press of "杀号规律" and kept for the next ones.
     KillRuleWindow *m_killRuleWindow = nullptr;
     /// The worker of the running check; a worker dropped by "全清" may still be finishing, a
@@ -114,4 +120,7 @@ private:
     std::unique_ptr<QPromise<QString>> m_checkMemo;
     std::optional<Pressed> m_trendPressed; ///< "走势图" waits for the memo's text
     std::optional<Pressed> m_killPressed;  ///< "杀号规律" waits for it
+    std::optional<Pressed> m_planPressed;  ///< "倍投计划" waits for it
+    /// The staking plan's window, made on the first press of "倍投计划" and kept for the next.
+    PlanWindow *m_planWindow = nullptr;
 };
