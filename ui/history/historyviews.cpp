@@ -5,9 +5,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
@@ -85,6 +87,14 @@ QString cellsText(const QAbstractItemModel &model, const QModelIndexList &cells)
         text += line.join(u'\t') + u'\n';
     }
     return text;
+}
+
+QHBoxLayout *titleRow(QLabel *title, QPushButton *copy)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(title, 1);
+    row->addWidget(copy);
+    return row;
 }
 
 QPushButton *addCopyButton(QWidget *parent, const QString &name, const QString &toolTip)

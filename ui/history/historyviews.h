@@ -7,12 +7,15 @@
 
 class QAbstractItemModel;
 class QAction;
+class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QTableView;
 class QWidget;
 
-// What the windows of the history features (走势图, 杀号规律) share: their tables' look, copying
-// cells as tab-separated text, the copy button and the keys Ctrl+C and Escape.
+// What the windows of the history features (走势图, 杀号规律, 倍投计划) share: their tables' look,
+// copying cells as tab-separated text, the copy button beside a title and the keys Ctrl+C and
+// Escape.
 
 /// Returns a table of `model` as the history windows show one: read-only, one line a row, rows
 /// of one fixed height (a hundred thousand draws scroll at once only when no row has to be
@@ -27,6 +30,9 @@ int fitColumns(QTableView *table, const QStringList &widest);
 /// Returns the cells as tab-separated lines for a spreadsheet, the column headers first: the
 /// rectangle the cells span, the cells outside them left empty; every cell when none.
 QString cellsText(const QAbstractItemModel &model, const QModelIndexList &cells);
+
+/// Returns a line of a title and its "复制" button at the right.
+QHBoxLayout *titleRow(QLabel *title, QPushButton *copy);
 
 /// Returns a "复制" button named `name` that Enter in the window does not press by itself.
 QPushButton *addCopyButton(QWidget *parent, const QString &name, const QString &toolTip);

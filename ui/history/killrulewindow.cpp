@@ -5,8 +5,10 @@
 #include "engine/killtrack.h"
 #include "ui/history/historytext.h"
 #include "ui/history/historyviews.h"
+#include "ui/history/historyworkers.h"
 #include "ui/history/killrulechart.h"
 #include "ui/history/killrulemodel.h"
+#include "ui/history/titledtable.h"
 #include "ui/tables/windowtables.h"
 #include "ui/text/codepage.h"
 
@@ -21,12 +23,10 @@
 #include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -44,8 +44,6 @@ constexpr qsizetype scoreAtOnceLimit = 64 * 1024;
 // Up to this many draws a rule's record is worked out at once when it is selected; over a longer
 // history (some 20 ms for 100,000 draws) on a worker, so that the window keeps answering.
 constexpr int recordAtOnceLimit = 50'000;
-// How often the progress bar and its estimate are brought up to date.
-constexpr int progressMs = 100;
 // A luck figure this low says the record is more than picking the best of 52 gives.
 constexpr double luckThreshold = 0.05;
 
@@ -84,26 +82,15 @@ QLabel *addLabel(QWidget *parent, const QString &name)
     return label;
 }
 
-// A table's title and its "复制" button on one line.
-QHBoxLayout *titleRow(QLabel *title, QPushButton *copy)
-{
-    auto *row = new QHBoxLayout;
-    row->addWidget(title, 1);
-    row->addWidget(copy);
-    return row;
-}
-
 } // namespace
 
-/// The work of one showDraws: a long memo's records, then the luck of their best.
-struct KillRuleWindow::Job
+/// The work of one showDraws: a long memo's records, then the luck of their best; done counts
+/// the histories simulated so far.
+struct KillRuleWindow::Job : HistoryJob
 {
-    std::atomic<bool> stop{false};
     std::atomic<bool> simulating{false};  ///< past the records, which cannot be cut short
-    std::atomic<int> done{0};             ///< histories simulated so far
     std::optional<engine::KillLuck> luck; ///< written by the worker before it finishes
     int histories = engine::KillLuckOptions{}.histories;
-    QThread *thread = nullptr;
 };
 
 KillRuleWindow::KillRuleWindow(QWidget *parent)
@@ -112,6 +99,7 @@ KillRuleWindow::KillRuleWindow(QWidget *parent)
     setObjectName(QStringLiteral("frmKillRules"));
     setWindowTitle(QStringLiteral("杀号规律"));
     setAccessibleName(QStringLiteral("杀号规律"));
+    m_workers = new HistoryWorkers(this);
     createUi();
     createConnections();
     // Fits a 1024 x 768 screen with its task bar.
@@ -175,13 +163,14 @@ QWidget *KillRuleWindow::createRecords()
     auto *tables = new QSplitter(Qt::Horizontal, records);
     tables->setChildrenCollapsible(false);
 
-    auto *rulesPane = new QWidget(tables);
-    auto *rulesTitle = new QLabel(QStringLiteral("52 条规律（点列名排序）"), rulesPane);
-    m_copyRules = addCopyButton(rulesPane, QStringLiteral("btnKillRulesCopy"),
-                                QStringLiteral("把整张规律表以制表符分隔复制，可粘贴到电子表格"));
     m_rules = new KillRuleModel(this);
-    m_rulesTable = addHistoryTable(rulesPane, QStringLiteral("tvKillRules"),
-                                   QStringLiteral("杀号规律"), m_rules);
+    m_rulesPane =
+        new TitledTable(QStringLiteral("52 条规律（点列名排序）"),
+                        {QString(), QStringLiteral("tvKillRules"), QStringLiteral("杀号规律"),
+                         QStringLiteral("btnKillRulesCopy"),
+                         QStringLiteral("把整张规律表以制表符分隔复制，可粘贴到电子表格")},
+                        m_rules, TitledTable::Copies::Whole, tables);
+    m_rulesTable = m_rulesPane->view();
     m_rulesTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_rulesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_rulesTable->setSortingEnabled(true);
@@ -192,29 +181,24 @@ QWidget *KillRuleWindow::createRecords()
          QStringLiteral("100000"), QStringLiteral("100.0%"), QStringLiteral("100.0"),
          QStringLiteral("100000.0"), QStringLiteral("-10.00"), QStringLiteral("不到 3.2×10⁻³¹")});
     m_rulesTable->horizontalHeader()->setStretchLastSection(true);
-    auto *rulesLayout = new QVBoxLayout(rulesPane);
-    rulesLayout->setContentsMargins(0, 0, 0, 0);
-    rulesLayout->addLayout(titleRow(rulesTitle, m_copyRules));
-    rulesLayout->addWidget(m_rulesTable);
 
-    auto *recordPane = new QWidget(tables);
-    m_recordTitle = addLabel(recordPane, QStringLiteral("lblKillRecord"));
-    m_copyRecord = addCopyButton(
-        recordPane, QStringLiteral("btnKillRecordCopy"),
-        QStringLiteral(
-            "把选中的格子（没有选中时是整张逐期记录）以制表符分隔复制，可粘贴到电子表格"));
     m_record = new KillRecordModel(this);
-    m_recordTable = addHistoryTable(recordPane, QStringLiteral("tvKillRecord"),
-                                    QStringLiteral("逐期记录"), m_record);
+    m_recordPane = new TitledTable(
+        QString(),
+        {QStringLiteral("lblKillRecord"), QStringLiteral("tvKillRecord"),
+         QStringLiteral("逐期记录"), QStringLiteral("btnKillRecordCopy"),
+         QStringLiteral(
+             "把选中的格子（没有选中时是整张逐期记录）以制表符分隔复制，可粘贴到电子表格")},
+        m_record, TitledTable::Copies::Selection, tables);
+    m_recordTitle = m_recordPane->title();
+    m_recordTitle->setWordWrap(true);
+    m_recordTitle->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_recordTable = m_recordPane->view();
     m_recordTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     const int recordWidth =
         fitColumns(m_recordTable,
                    {QStringLiteral("第2026347期"), QStringLiteral("00"),
                     QStringLiteral("大大、小小"), QStringLiteral("100"), QStringLiteral("不中")});
-    auto *recordLayout = new QVBoxLayout(recordPane);
-    recordLayout->setContentsMargins(0, 0, 0, 0);
-    recordLayout->addLayout(titleRow(m_recordTitle, m_copyRecord));
-    recordLayout->addWidget(m_recordTable);
     // Room for both tables' columns, the rest to the rules.
     tables->setSizes({rulesWidth, recordWidth});
     tables->setStretchFactor(0, 1);
@@ -249,12 +233,8 @@ QWidget *KillRuleWindow::createRecords()
 
 void KillRuleWindow::createConnections()
 {
-    connect(addCopyKey(m_rulesTable), &QAction::triggered, this, &KillRuleWindow::copyRules);
-    connect(addCopyKey(m_recordTable), &QAction::triggered, this, &KillRuleWindow::copyRecord);
     connect(addCopyKey(m_chart), &QAction::triggered, this, &KillRuleWindow::copyChart);
     closeOnEscape(this);
-    connect(m_copyRules, &QPushButton::clicked, this, &KillRuleWindow::copyRules);
-    connect(m_copyRecord, &QPushButton::clicked, this, &KillRuleWindow::copyRecord);
     connect(m_copyChart, &QPushButton::clicked, this, &KillRuleWindow::copyChart);
     connect(m_stop, &QPushButton::clicked, this, &KillRuleWindow::stopSimulation);
     connect(m_apply, &QPushButton::clicked, this, &KillRuleWindow::applySelectedRule);
@@ -263,9 +243,7 @@ void KillRuleWindow::createConnections()
                 if (current.isValid())
                     showRule(m_rules->ruleAt(current.row()));
             });
-    m_progressTimer = new QTimer(this);
-    m_progressTimer->setInterval(progressMs);
-    connect(m_progressTimer, &QTimer::timeout, this, &KillRuleWindow::showProgress);
+    connect(m_workers, &HistoryWorkers::progressDue, this, &KillRuleWindow::showProgress);
 }
 
 void KillRuleWindow::showDraws(const QString &memo, engine::DrawOrder order)
@@ -318,56 +296,44 @@ void KillRuleWindow::startJob(std::shared_ptr<const ScoredDraws> scored, const Q
     auto job = std::make_shared<Job>();
     // With the records in hand the worker only simulates, which closing waits for.
     job->simulating = scored != nullptr;
-    QThread *thread = QThread::create([this, job, scored, memo, order] {
-        std::shared_ptr<const ScoredDraws> ready = scored;
-        if (!ready) {
-            ready = std::make_shared<const ScoredDraws>(scoreDraws(memo, order, &job->stop));
-            if (ready->scores.stopped())
-                return;
-            QMetaObject::invokeMethod(
-                this,
-                [this, job, ready] {
-                    if (job == m_job)
-                        showScores(ready);
-                },
-                Qt::QueuedConnection);
-        }
-        const int best = ready->scores.best();
-        job->simulating = true;
-        if (best < 0 || job->stop)
-            return;
-        engine::KillLuckOptions options;
-        options.histories = job->histories;
-        options.stop = &job->stop;
-        options.progress = [&done = job->done](int histories) {
-            done = histories;
-        };
-        // A simulation that cannot go on (its threads out of memory) leaves the luck not worked
-        // out, as a stopped one does.
-        try {
-            job->luck = engine::simulateKillLuck(ready->scores.drawCount(),
-                                                 ready->scores.record(best).z, options);
-        } catch (const std::exception &) {
-            job->luck.reset();
-        }
-    });
-    thread->setParent(this);
-    job->thread = thread;
-    connect(thread, &QThread::finished, this, [this, job] {
-        std::erase(m_jobs, job);
-        if (job == m_job) {
-            m_job.reset();
-            m_progressTimer->stop();
-            showLuck(job->luck);
-        }
-        job->thread->deleteLater();
-    });
-    m_job = job;
-    m_jobs.push_back(job);
     m_simulating.start();
-    m_progressTimer->start();
+    m_workers->start(
+        job,
+        [this, job, scored, memo, order] {
+            std::shared_ptr<const ScoredDraws> ready = scored;
+            if (!ready) {
+                ready = std::make_shared<const ScoredDraws>(scoreDraws(memo, order, &job->stop));
+                if (ready->scores.stopped())
+                    return;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, job, ready] {
+                        if (job == m_workers->current())
+                            showScores(ready);
+                    },
+                    Qt::QueuedConnection);
+            }
+            const int best = ready->scores.best();
+            job->simulating = true;
+            if (best < 0 || job->stop)
+                return;
+            engine::KillLuckOptions options;
+            options.histories = job->histories;
+            options.stop = &job->stop;
+            options.progress = [&done = job->done](int histories) {
+                done = histories;
+            };
+            // A simulation that cannot go on (its threads out of memory) leaves the luck not worked
+            // out, as a stopped one does.
+            try {
+                job->luck = engine::simulateKillLuck(ready->scores.drawCount(),
+                                                     ready->scores.record(best).z, options);
+            } catch (const std::exception &) {
+                job->luck.reset();
+            }
+        },
+        [this, job] { showLuck(job->luck); });
     showProgress();
-    thread->start();
 }
 
 void KillRuleWindow::showScores(std::shared_ptr<const ScoredDraws> scored)
@@ -469,10 +435,11 @@ void KillRuleWindow::showRecord(std::shared_ptr<const RuleRecord> record)
 
 void KillRuleWindow::showProgress()
 {
-    if (!m_job || !m_scored)
+    const auto *job = static_cast<const Job *>(m_workers->current().get());
+    if (!job || !m_scored)
         return;
-    const int done = m_job->done;
-    const int histories = m_job->histories;
+    const int done = job->done;
+    const int histories = job->histories;
     m_progress->setRange(0, histories);
     m_progress->setValue(done);
     const double seconds = static_cast<double>(m_simulating.elapsed()) / 1000;
@@ -518,29 +485,29 @@ void KillRuleWindow::showLuck(const std::optional<engine::KillLuck> &luck)
 // Drops the work under way for the draws shown: it stops, and what it gives goes nowhere.
 void KillRuleWindow::endJob()
 {
-    if (m_job) {
-        m_job->stop = true;
-        m_job.reset();
-    }
-    m_progressTimer->stop();
+    m_workers->drop();
 }
 
 void KillRuleWindow::stopEveryJob()
 {
-    endJob();
-    for (const std::shared_ptr<Job> &job : m_jobs)
-        job->stop = true;
+    m_workers->stopAll();
+    m_workers->waitFor([](const HistoryJob &) { return true; });
     // The records' workers too, which run for a moment at most.
     for (QThread *worker : findChildren<QThread *>(Qt::FindDirectChildrenOnly))
         worker->wait();
 }
 
+bool KillRuleWindow::isWorking() const
+{
+    return m_workers->isWorking();
+}
+
 void KillRuleWindow::stopSimulation()
 {
-    if (!m_job)
+    if (!m_workers->isWorking())
         return;
     // The worker stops within a history's stretch of draws and says so by finishing.
-    m_job->stop = true;
+    m_workers->current()->stop = true;
     m_stop->setEnabled(false);
 }
 
@@ -550,14 +517,10 @@ void KillRuleWindow::stopSimulation()
 // nothing over. Opened again, the window starts afresh on the draws as they stand then.
 void KillRuleWindow::closeEvent(QCloseEvent *event)
 {
-    const bool working = m_job != nullptr;
-    endJob();
-    for (const std::shared_ptr<Job> &job : m_jobs)
-        job->stop = true;
-    for (const std::shared_ptr<Job> &job : m_jobs) {
-        if (job->simulating)
-            job->thread->wait();
-    }
+    const bool working = m_workers->isWorking();
+    m_workers->stopAll();
+    m_workers->waitFor(
+        [](const HistoryJob &job) { return static_cast<const Job &>(job).simulating.load(); });
     if (working)
         showLuck(std::nullopt);
     QWidget::closeEvent(event);
@@ -580,13 +543,12 @@ void KillRuleWindow::applySelectedRule()
 
 void KillRuleWindow::copyRules()
 {
-    QApplication::clipboard()->setText(cellsText(*m_rules, {}));
+    m_rulesPane->copy();
 }
 
 void KillRuleWindow::copyRecord()
 {
-    QApplication::clipboard()->setText(
-        cellsText(*m_record, m_recordTable->selectionModel()->selectedIndexes()));
+    m_recordPane->copy();
 }
 
 void KillRuleWindow::copyChart()

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class HistoryWorkers;
 class KillRecordModel;
 class KillRuleChart;
 class KillRuleModel;
@@ -20,7 +21,7 @@ class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
-class QTimer;
+class TitledTable;
 struct RuleRecord;
 struct ScoredDraws;
 
@@ -50,7 +51,7 @@ public:
     /// it is neither shown nor brought to the front.
     void scoreMemo(const QString &memo, engine::DrawOrder order);
     /// Returns whether the luck (or a long memo's records) is still being worked out.
-    bool isWorking() const { return m_job != nullptr; }
+    bool isWorking() const;
 
 public slots:
     /// Stops working out the luck; the records stay, the luck is not worked out.
@@ -94,10 +95,8 @@ private:
     std::shared_ptr<const RuleRecord> m_shown; ///< its record, once worked out
     /// The work under way for the draws shown; a job dropped by a refresh may still be
     /// finishing beside it, stopped, its figures going nowhere.
-    std::shared_ptr<Job> m_job;
-    std::vector<std::shared_ptr<Job>> m_jobs; ///< every job whose thread has not finished
-    QElapsedTimer m_simulating;               ///< since the luck's simulation began
-    QTimer *m_progressTimer = nullptr;
+    HistoryWorkers *m_workers = nullptr;
+    QElapsedTimer m_simulating; ///< since the luck's simulation began
 
     QStackedWidget *m_pages = nullptr;
     QLabel *m_message = nullptr;
@@ -107,12 +106,12 @@ private:
     QProgressBar *m_progress = nullptr;
     QPushButton *m_stop = nullptr;
     KillRuleModel *m_rules = nullptr;
+    TitledTable *m_rulesPane = nullptr;
     QTableView *m_rulesTable = nullptr;
-    QPushButton *m_copyRules = nullptr;
-    QLabel *m_recordTitle = nullptr;
     KillRecordModel *m_record = nullptr;
+    TitledTable *m_recordPane = nullptr;
+    QLabel *m_recordTitle = nullptr;
     QTableView *m_recordTable = nullptr;
-    QPushButton *m_copyRecord = nullptr;
     KillRuleChart *m_chart = nullptr;
     QPushButton *m_copyChart = nullptr;
     QLabel *m_next = nullptr;

@@ -338,7 +338,7 @@ QLineEdit *PlanWindow::field(PlanField which) const
 
 bool PlanWindow::isWorking() const
 {
-    return m_checking->isWorking() || m_playing->isWorking();
+    return m_reading || m_checking->isWorking() || m_playing->isWorking();
 }
 
 void PlanWindow::showScheme(const PlanScheme &scheme, const QString &memo, engine::DrawOrder order)
@@ -357,6 +357,7 @@ void PlanWindow::showReading(const PlanScheme &scheme)
     m_played.reset();
     m_playedWith.reset();
     m_playing->drop();
+    m_reading = true;
     showPlayMessage(stageText(Reading));
     refresh();
     show();
@@ -379,6 +380,7 @@ void PlanWindow::takeScheme(const PlanScheme &scheme)
 // A memo read afresh drops the draws checked before, and every play of them.
 void PlanWindow::playMemo(const QString &memo, engine::DrawOrder order)
 {
+    m_reading = false;
     m_checking->drop();
     m_playing->drop();
     m_checked.reset();
@@ -604,6 +606,7 @@ void PlanWindow::showProgress()
 // window starts afresh on the scheme and the draws as they stand then.
 void PlanWindow::closeEvent(QCloseEvent *event)
 {
+    m_reading = false;
     m_checking->stopAll();
     m_playing->stopAll();
     m_checked.reset();

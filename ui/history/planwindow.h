@@ -62,7 +62,7 @@ public:
     void showReading(const PlanScheme &scheme);
     /// Plays the plan on the draws of the memo as showScheme() does, in the window as it stands.
     void playMemo(const QString &memo, engine::DrawOrder order);
-    /// Returns whether the draws are being read and checked, or the plan played on them.
+    /// Returns whether the draws are being taken, read and checked, or the plan played on them.
     bool isWorking() const;
 
 public slots:
@@ -104,6 +104,7 @@ private:
     std::shared_ptr<const PlayedPlan> m_played;
     std::optional<engine::PlanInputs> m_playedWith;
     bool m_settingUp = false; ///< the window sets its own fields: no refresh for each
+    bool m_reading = false;   ///< a long memo's text is being taken for playMemo()
 
     HistoryWorkers *m_checking = nullptr; ///< reads and checks a long memo
     HistoryWorkers *m_playing = nullptr;  ///< plays the plan and works out its busts' chance

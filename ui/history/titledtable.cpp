@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -23,12 +22,9 @@ TitledTable::TitledTable(const QString &title, const Names &names, QAbstractItem
 {
     if (!names.title.isEmpty())
         m_title->setObjectName(names.title);
-    auto *row = new QHBoxLayout;
-    row->addWidget(m_title, 1);
-    row->addWidget(m_copy);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(row);
+    layout->addLayout(titleRow(m_title, m_copy));
     layout->addWidget(m_view);
     connect(addCopyKey(m_view), &QAction::triggered, this, &TitledTable::copy);
     connect(m_copy, &QPushButton::clicked, this, &TitledTable::copy);
