@@ -14,6 +14,9 @@
 // header is pressed, a rule selected (its record held against its hits), a table or the chart
 // copied, and "用于下期" pressed: the rule's kill set for the next draw on its group alone, the
 // question answered at random when the group was in use, and the run held against the engine.
+// "倍投计划" opens the staking plan of the scheme's numbers, its 注数 held against the count of
+// the engine's run, its plan table and its play over the draws against the engine's, again after
+// inputs typed at random (bad ones among them) and a 方式 chosen; its tables are copied.
 //   VARNOK_MONKEY_SEED        the seed (printed at the start of every run)
 //   VARNOK_MONKEY_EVENTS      how many events
 //   VARNOK_MONKEY_LONG_PASTE  the longest run of digits a paste may carry, in characters
@@ -25,6 +28,8 @@
 #include "engine/killrules.h"
 #include "engine/resulttext.h"
 #include "engine/schemecheck.h"
+#include "engine/stakingplan.h"
+#include "engine/stakingplay.h"
 #include "engine/trend.h"
 #include "killrulefigures.h"
 #include "ui/app/startup.h"
@@ -32,11 +37,14 @@
 #include "ui/controls/radiogroup.h"
 #include "ui/history/checkreport.h"
 #include "ui/history/killrulewindow.h"
+#include "ui/history/plantext.h"
+#include "ui/history/planwindow.h"
 #include "ui/history/trendmodel.h"
 #include "ui/history/trendwindow.h"
 #include "ui/tables/windowtables.h"
 #include "ui/text/codepage.h"
 #include "ui/text/countexplanation.h"
+#include "ui/text/moneytext.h"
 #include "ui/text/schemetext.h"
 #include "ui/window/tfrmtsfilter.h"
 
@@ -56,6 +64,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -602,6 +611,11 @@ private:
     void checkKillRules(const KillRuleWindow *kill, const QString &when);
     void copyKillRules(KillRuleWindow *kill, const engine::KillScores &scores);
     void applyKillRule(KillRuleWindow *kill, const engine::KillScores &scores);
+    void usePlanWindow();
+    bool waitForPlan(const PlanWindow *plan);
+    void checkPlan(const PlanWindow *plan, const QString &when, bool keptFromScheme);
+    void typeIntoPlan(PlanWindow *plan);
+    void copyPlan(PlanWindow *plan);
     void pasteScheme();
     void chooseTolerance();
     void stageScheme();
@@ -1936,8 +1950,10 @@ void Monkey::useCheckTab()
         log(QStringLiteral("click ") + QString::fromLatin1(name));
         click(w, m_random.pointIn(w->rect()));
     };
-    const int roll = m_random.below(14);
-    if (roll >= 12) {
+    const int roll = m_random.below(16);
+    if (roll >= 14) {
+        usePlanWindow();
+    } else if (roll >= 12) {
         useKillRuleWindow();
     } else if (roll >= 10) {
         useTrendWindow();
@@ -2172,6 +2188,246 @@ void Monkey::useKillRuleWindow()
     QTest::keyClick(kill->windowHandle(), Qt::Key_Escape);
     if (kill->isVisible() || kill->isWorking())
         fail(QStringLiteral("杀号规律: Escape left the window open or working"));
+}
+
+// Opens the staking plan of the scheme's numbers with "倍投计划", holds it against the engine,
+// types into its inputs at random, chooses a 方式 and copies a table, holding it against the
+// engine after each, and closes it with Escape.
+void Monkey::usePlanWindow()
+{
+    auto *plan = openFromCheckTab<PlanWindow>("btnCheckPlan");
+    if (!plan || !waitForPlan(plan))
+        return;
+    ++m_counts[QStringLiteral("plans opened")];
+    checkPlan(plan, QStringLiteral("opened"), true);
+    for (int action = m_random.below(7); action > 0 && m_failure.isEmpty(); --action) {
+        switch (m_random.below(5)) {
+        case 0:
+        case 1:
+        case 2:
+            typeIntoPlan(plan);
+            break;
+        case 3: {
+            const QList<QRadioButton *> modes = plan->findChildren<QRadioButton *>();
+            QRadioButton *mode = modes.at(m_random.below(static_cast<int>(modes.size())));
+            log(QStringLiteral("plan: choose ") + mode->objectName());
+            click(mode, m_random.pointIn(mode->rect()));
+            ++m_counts[QStringLiteral("plan 方式 chosen")];
+            break;
+        }
+        default:
+            copyPlan(plan);
+            break;
+        }
+        if (!waitForPlan(plan))
+            return;
+        checkPlan(plan, QStringLiteral("after event %1").arg(m_eventCount), false);
+    }
+    plan->activateWindow();
+    if (!QTest::qWaitForWindowActive(plan))
+        log(QStringLiteral("plan: the window did not become active"));
+    log(QStringLiteral("plan: key Escape"));
+    QTest::keyClick(plan->windowHandle(), Qt::Key_Escape);
+    if (plan->isVisible() || plan->isWorking())
+        fail(QStringLiteral("倍投计划: Escape left the window open or working"));
+}
+
+// A long memo's play takes a moment on the window's workers.
+bool Monkey::waitForPlan(const PlanWindow *plan)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (plan->isWorking() && waited.elapsed() < 600'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (plan->isWorking())
+        fail(QStringLiteral("倍投计划: the play did not end"));
+    return !plan->isWorking();
+}
+
+// The window against the engine: 注数 the count of the scheme's run (as the window opens), the
+// inputs read from their text and refused as the engine refuses them, the plan table step by
+// step, and the play over the memo's draws draw by draw with its net result.
+void Monkey::checkPlan(const PlanWindow *plan, const QString &when, bool keptFromScheme)
+{
+    const auto text = [plan](const char *name) {
+        return plan->findChild<QLineEdit *>(QString::fromUtf8(name))->text();
+    };
+    const auto label = [plan](const char *name) {
+        return plan->findChild<QLabel *>(QString::fromUtf8(name));
+    };
+    const engine::FilterInputs scheme = filterInputs();
+    const engine::FilterResult run = engine::runFilter(scheme);
+    if (keptFromScheme && !run.error &&
+        text("edtPlanKept") != QString::number(run.survivors.size()))
+        fail(QStringLiteral("倍投计划 %1: 注数 %2 where the scheme keeps %3")
+                 .arg(when, text("edtPlanKept"))
+                 .arg(run.survivors.size()));
+
+    engine::PlanInputs inputs;
+    const auto whole = [&text](const char *name) {
+        return wholeFromText(text(name)).value_or(-1);
+    };
+    const auto money = [&text](const char *name) {
+        return moneyFromText(text(name)).value_or(-1);
+    };
+    const auto narrow = [](qint64 value) {
+        return static_cast<int>(std::clamp<qint64>(value, -1, 1'000'000'000));
+    };
+    inputs.kept = narrow(whole("edtPlanKept"));
+    inputs.unitStake = money("edtPlanUnitStake");
+    inputs.unitPrize = money("edtPlanUnitPrize");
+    inputs.steps = narrow(whole("edtPlanSteps"));
+    inputs.startMultiplier = whole("edtPlanStart");
+    inputs.multiplierCap = whole("edtPlanCap");
+    inputs.profitRate = narrow(whole("edtPlanProfitRate"));
+    inputs.fixedProfit = money("edtPlanFixedProfit");
+    inputs.doublingFactor = narrow(whole("edtPlanDoubling"));
+    const std::pair<const char *, engine::StakingMode> modes[] = {
+        {"rbPlanProfitRate", engine::StakingMode::ProfitRate},
+        {"rbPlanFixedProfit", engine::StakingMode::FixedProfit},
+        {"rbPlanDoubling", engine::StakingMode::Doubling},
+        {"rbPlanFixedMultiplier", engine::StakingMode::FixedMultiplier}};
+    for (const auto &[name, mode] : modes) {
+        if (plan->findChild<QRadioButton *>(QString::fromUtf8(name))->isChecked())
+            inputs.mode = mode;
+    }
+    const auto *table = plan->findChild<QTableView *>(QStringLiteral("tvPlan"))->model();
+    if (const std::optional<engine::PlanInputError> error = engine::checkPlanInputs(inputs)) {
+        const QLabel *message = label("lblPlanMessage");
+        const auto *record = plan->findChild<QTableView *>(QStringLiteral("tvPlayRecord"));
+        if (!message->isVisible() || table->rowCount() != 0 || record->model()->rowCount() != 0 ||
+            !message->text().startsWith(QString::fromUtf8(planFieldRow(error->field).name)))
+            fail(QStringLiteral("倍投计划 %1: refused %2 as \"%3\" with %4 rows")
+                     .arg(when, QString::fromUtf8(planFieldRow(error->field).name), message->text())
+                     .arg(table->rowCount()));
+        return;
+    }
+    if (label("lblPlanMessage")->isVisible()) {
+        fail(QStringLiteral("倍投计划 %1: inputs in range refused: %2")
+                 .arg(when, label("lblPlanMessage")->text()));
+        return;
+    }
+    const engine::StakingPlan stakes = engine::planStakes(inputs);
+    const int steps = static_cast<int>(stakes.steps().size());
+    bool same = table->rowCount() == steps;
+    for (int row = 0; same && row < steps; ++row) {
+        const engine::PlanStep &step = stakes.steps()[static_cast<std::size_t>(row)];
+        same = table->index(row, 1).data().toString() == QString::number(step.multiplier) &&
+               table->index(row, 3).data().toString() == moneyText(step.outlay);
+    }
+    if (!same || label("lblPlanNone")->isVisible() != (steps == 0))
+        fail(QStringLiteral("倍投计划 %1: a table of %2 rows for a plan of %3 steps")
+                 .arg(when)
+                 .arg(table->rowCount())
+                 .arg(steps));
+
+    const auto *order = m_window->findChild<RadioGroup *>(QStringLiteral("rgCheckOrder"));
+    const engine::SchemeCheck check = engine::checkScheme(
+        scheme, engine::readDraws(toCodePage(m_checkDraws->toPlainText(), engine::TextBox::Memo)),
+        order->selectedIndex() == 1 ? engine::DrawOrder::NewestLast
+                                    : engine::DrawOrder::NewestFirst);
+    const auto *record = plan->findChild<QTableView *>(QStringLiteral("tvPlayRecord"))->model();
+    if (check.error() || check.checked() == 0) {
+        if (!label("lblPlayMessage")->isVisible() || record->rowCount() != 0)
+            fail(QStringLiteral("倍投计划 %1: a play without draws to play on").arg(when));
+        return;
+    }
+    const engine::PlanPlay play = engine::playPlan(check.verdicts(), inputs);
+    const QString net = QStringLiteral("净结果 %1 元").arg(moneyText(play.net()));
+    if (record->rowCount() != static_cast<int>(play.draws().size()) ||
+        !label("lblPlayFigures")->text().contains(net))
+        fail(QStringLiteral("倍投计划 %1: %2 draws played, \"%3\"; the engine plays %4, %5")
+                 .arg(when)
+                 .arg(record->rowCount())
+                 .arg(label("lblPlayFigures")->text())
+                 .arg(play.draws().size())
+                 .arg(net));
+}
+
+// Types over an input of the plan: a figure in its range, one out of it, or what nobody should.
+void Monkey::typeIntoPlan(PlanWindow *plan)
+{
+    QList<QLineEdit *> inputs;
+    for (QLineEdit *input : plan->findChildren<QLineEdit *>()) {
+        if (input->isEnabled() && input->objectName().startsWith(u"edtPlan"))
+            inputs << input;
+    }
+    QLineEdit *input = inputs.at(m_random.below(static_cast<int>(inputs.size())));
+    static const QStringList figures{
+        QStringLiteral("1"),    QStringLiteral("2"),  QStringLiteral("3"),   QStringLiteral("5"),
+        QStringLiteral("10"),   QStringLiteral("30"), QStringLiteral("100"), QStringLiteral("0.5"),
+        QStringLiteral("1.25"), QStringLiteral("98"), QStringLiteral("1000")};
+    static const QStringList wrong{QString(),
+                                   QStringLiteral("0"),
+                                   QStringLiteral("-1"),
+                                   QStringLiteral("abc"),
+                                   QStringLiteral("2.0005"),
+                                   QStringLiteral("１２"),
+                                   QStringLiteral("100000001"),
+                                   QStringLiteral("1e3")};
+    QString typed;
+    switch (m_random.below(10)) {
+    case 0:
+    case 1:
+        typed = m_random.pick(wrong);
+        break;
+    case 2:
+        typed = digits(m_random, m_random.between(1, 25));
+        break;
+    case 3:
+        typed = hostileText(m_random);
+        break;
+    case 4:
+        typed = QString::number(m_random.between(1, 100));
+        break;
+    default:
+        typed = m_random.pick(figures);
+        break;
+    }
+    log(QStringLiteral("plan: type %1 into %2").arg(shown(typed), input->objectName()));
+    click(input, m_random.pointIn(input->rect()));
+    QTest::keyClick(plan->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    if (typed.isEmpty())
+        QTest::keyClick(plan->windowHandle(), Qt::Key_Delete);
+    else
+        QTest::sendKeyEvent(QTest::Click, plan->windowHandle(), Qt::Key_unknown, typed,
+                            Qt::NoModifier);
+    ++m_counts[QStringLiteral("plan inputs typed")];
+}
+
+// The plan table or the draw-by-draw record copied, by its button or Ctrl+C: a line a row after
+// the headers (the plan whole, the record whole when nothing in it is selected).
+void Monkey::copyPlan(PlanWindow *plan)
+{
+    const bool record = m_random.chance(50);
+    auto *table = plan->findChild<QTableView *>(record ? QStringLiteral("tvPlayRecord")
+                                                       : QStringLiteral("tvPlan"));
+    // Behind the line that refuses an input, or a line instead of the play, there is nothing
+    // to copy.
+    if (!table->isVisible())
+        return;
+    const bool byKey = m_random.chance(50);
+    log(QStringLiteral("plan: copy %1 by %2")
+            .arg(table->objectName(),
+                 byKey ? QStringLiteral("Ctrl+C") : QStringLiteral("its button")));
+    QApplication::clipboard()->clear();
+    if (byKey) {
+        plan->activateWindow();
+        if (!QTest::qWaitForWindowActive(plan))
+            log(QStringLiteral("plan: the window did not become active"));
+        table->setFocus();
+        QTest::keyClick(plan->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    } else {
+        auto *copy = plan->findChild<QPushButton *>(record ? QStringLiteral("btnPlayCopy")
+                                                           : QStringLiteral("btnPlanCopy"));
+        click(copy, m_random.pointIn(copy->rect()));
+    }
+    ++m_counts[QStringLiteral("plans copied")];
+    const QString copied = QApplication::clipboard()->text();
+    const int rows = table->model()->rowCount();
+    const bool whole = !record || table->selectionModel()->selectedIndexes().isEmpty();
+    if (rows > 0 && (!copied.endsWith(u'\n') || (whole && copied.count(u'\n') != rows + 1)))
+        fail(QStringLiteral("倍投计划: copied %1 of %2 rows").arg(shown(copied)).arg(rows));
 }
 
 // A question box or the run's error box took the focus with it; the person comes back to the

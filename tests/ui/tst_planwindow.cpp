@@ -461,6 +461,7 @@ void TestPlanWindow::refusedInput()
     QCOMPARE(planTable(window.get())->model()->rowCount(), 0);
     QVERIFY(!planTable(window.get())->isVisible());
     QVERIFY(!recordTable(window.get())->isVisible());
+    QCOMPARE(recordTable(window.get())->model()->rowCount(), 0);
     QVERIFY(!control<QLabel>(window.get(), "lblPlanBust")->isVisible());
 
     const std::pair<const char *, const char *> defaults[] = {

@@ -47,11 +47,12 @@ PlanChart::PlanChart(QWidget *parent)
     setToolTip(QStringLiteral("蓝线是演示开始以来的余额，红点是爆掉的那些期"));
 }
 
-void PlanChart::setPlay(std::shared_ptr<const PlayedPlan> played, DrawNames names)
+void PlanChart::setPlay(std::shared_ptr<const PlayedPlan> played, BalanceSeries series,
+                        DrawNames names)
 {
     m_played = std::move(played);
     m_names = std::move(names);
-    m_series = m_played ? balanceSeries(m_played->play) : BalanceSeries();
+    m_series = m_played ? std::move(series) : BalanceSeries();
     m_tracedSize = QSize();
     if (m_series.balances.empty()) {
         setAccessibleDescription(QString());

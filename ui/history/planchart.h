@@ -40,8 +40,9 @@ public:
 
     explicit PlanChart(QWidget *parent = nullptr);
 
-    /// Shows a play (none when null), shared, not copied.
-    void setPlay(std::shared_ptr<const PlayedPlan> played, DrawNames names);
+    /// Shows a play (none when null), shared, not copied, and its series, worked out beforehand
+    /// as balanceSeries() works it out.
+    void setPlay(std::shared_ptr<const PlayedPlan> played, BalanceSeries series, DrawNames names);
     /// Returns the series shown.
     const BalanceSeries &series() const { return m_series; }
 

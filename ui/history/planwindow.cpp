@@ -456,11 +456,14 @@ void PlanWindow::refresh()
             field(*mode.field)->setEnabled(mode.mode == inputs.mode);
     }
     if (const std::optional<engine::PlanInputError> error = engine::checkPlanInputs(inputs)) {
+        // Nothing worked out from other inputs stays behind, the play neither: put right, the
+        // inputs are played afresh.
         m_inputs.reset();
-        // A play dropped before it came in is played again when the inputs are put back.
-        if (m_playing->isWorking())
-            m_playedWith.reset();
         m_playing->drop();
+        m_playedWith.reset();
+        m_played.reset();
+        m_record->setPlay(nullptr);
+        m_chart->setPlay(nullptr, {}, {});
         m_steps->setPlan({});
         m_message->setText(planInputErrorText(*error, field(error->field)->text()));
         m_pages->setCurrentWidget(m_message);
@@ -540,13 +543,15 @@ void PlanWindow::startPlay(const engine::PlanInputs &inputs)
             auto played = std::make_shared<PlayedPlan>();
             played->checked = checked;
             played->play = engine::playPlan(checked->check.verdicts(), inputs);
+            // The chart's series too, which over a long history takes longer than a frame.
+            auto series = std::make_shared<BalanceSeries>(balanceSeries(played->play));
             if (job->stop)
                 return;
             QMetaObject::invokeMethod(
                 this,
-                [this, job, played] {
+                [this, job, played, series] {
                     if (job == m_playing->current())
-                        showPlay(played);
+                        showPlay(played, std::move(*series));
                 },
                 Qt::QueuedConnection);
             job->done = WorkingOutChance;
@@ -560,11 +565,11 @@ void PlanWindow::startPlay(const engine::PlanInputs &inputs)
     showProgress();
 }
 
-void PlanWindow::showPlay(std::shared_ptr<const PlayedPlan> played)
+void PlanWindow::showPlay(std::shared_ptr<const PlayedPlan> played, BalanceSeries series)
 {
     m_played = std::move(played);
     m_record->setPlay(m_played);
-    m_chart->setPlay(m_played,
+    m_chart->setPlay(m_played, std::move(series),
                      [record = m_record](int point) { return record->drawNameAt(point); });
     m_figures->setText(playFiguresText(m_played->play));
     m_busts->setText(bustChanceText(m_played->play, nullptr));
@@ -582,7 +587,7 @@ void PlanWindow::showBustChance(const engine::BustChance &chance)
 void PlanWindow::showPlayMessage(const QString &text)
 {
     m_record->setPlay(nullptr);
-    m_chart->setPlay(nullptr, {});
+    m_chart->setPlay(nullptr, {}, {});
     m_played.reset();
     m_playMessage->setText(text);
     m_playContent->setEnabled(true);

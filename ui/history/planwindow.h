@@ -11,6 +11,7 @@
 #include <optional>
 
 class HistoryWorkers;
+struct BalanceSeries;
 class PlanChart;
 class PlanStepModel;
 class PlayRecordModel;
@@ -89,7 +90,7 @@ private:
     void play();
     void startPlay(const engine::PlanInputs &inputs);
     void showChecked(std::shared_ptr<const CheckedDraws> checked);
-    void showPlay(std::shared_ptr<const PlayedPlan> played);
+    void showPlay(std::shared_ptr<const PlayedPlan> played, BalanceSeries series);
     void showBustChance(const engine::BustChance &chance);
     void showPlayMessage(const QString &text);
     void showProgress();
