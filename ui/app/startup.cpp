@@ -3,7 +3,6 @@
 
 #include "ui/app/appicon.h"
 #include "ui/app/applicationtitle.h"
-#include "ui/app/startupthread.h"
 #include "ui/app/windowfont.h"
 #include "ui/app/windowstyle.h"
 #include "ui/window/tfrmtsfilter.h"
@@ -40,7 +39,5 @@ void setUpApplication()
 std::unique_ptr<TFrmTSFilter> startUp()
 {
     setUpApplication();
-    auto window = std::make_unique<TFrmTSFilter>();
-    releaseFirstPictureMemory();
-    return window;
+    return std::make_unique<TFrmTSFilter>();
 }
