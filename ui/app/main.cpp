@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/app/startup.h"
-#include "ui/platform/startupthread.h"
 #include "ui/window/tfrmtsfilter.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    startStartUpThread();
     QApplication app(argc, argv);
     const std::unique_ptr<TFrmTSFilter> window = startUp();
     window->show();

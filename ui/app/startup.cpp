@@ -3,7 +3,6 @@
 
 #include "ui/platform/appicon.h"
 #include "ui/platform/applicationtitle.h"
-#include "ui/platform/startupthread.h"
 #include "ui/platform/windowfont.h"
 #include "ui/platform/windowstyle.h"
 #include "ui/window/tfrmtsfilter.h"
@@ -40,7 +39,5 @@ void setUpApplication()
 std::unique_ptr<TFrmTSFilter> startUp()
 {
     setUpApplication();
-    auto window = std::make_unique<TFrmTSFilter>();
-    releaseFirstPictureMemory();
-    return window;
+    return std::make_unique<TFrmTSFilter>();
 }

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/platform/windowfont.h"
 
-#include "ui/platform/startupthread.h"
-
 #include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
 
 void addTahomaStandIn()
 {
-    awaitFontConfiguration();
 #ifndef Q_OS_WIN
     // Linux has no Tahoma of its own. Debian's Wine fonts hold a stand-in with Tahoma's metrics,
     // in a folder that fontconfig does not index; the window takes it from there.

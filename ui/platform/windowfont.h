@@ -3,8 +3,8 @@
 
 #include <QFont>
 
-/// Makes Tahoma available where the system lacks it but a stand-in is installed, once the font
-/// configuration is read. Call once the application object exists, before windowFont() is used.
+/// Makes Tahoma available where the system lacks it but a stand-in is installed. Call once the
+/// application object exists, before windowFont() is used.
 void addTahomaStandIn();
 
 /// Returns the font of every label, item and text box: Tahoma at 12 pixels, or where Tahoma
