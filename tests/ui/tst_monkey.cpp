@@ -2353,6 +2353,25 @@ void Monkey::typeIntoPlan(PlanWindow *plan)
             inputs << input;
     }
     QLineEdit *input = inputs.at(m_random.below(static_cast<int>(inputs.size())));
+    // Now and then the person puts right what the window says is wrong: the input its line
+    // names, back to its default, or 注数 down to where a hit pays.
+    const auto *message = plan->findChild<QLabel *>(QStringLiteral("lblPlanMessage"));
+    const auto *none = plan->findChild<QLabel *>(QStringLiteral("lblPlanNone"));
+    std::optional<QString> putRight;
+    if (message->isVisible() && m_random.chance(60)) {
+        for (const PlanFieldRow &row : planFieldRows) {
+            QLineEdit *named = plan->findChild<QLineEdit *>(QString::fromUtf8(row.objectName));
+            if (named->isEnabled() && message->text().startsWith(QString::fromUtf8(row.name))) {
+                input = named;
+                putRight = row.field == engine::PlanField::Kept
+                               ? QString::number(m_random.between(1, 40))
+                               : QString::fromUtf8(row.defaultText);
+            }
+        }
+    } else if (none->isVisible() && m_random.chance(60)) {
+        input = plan->findChild<QLineEdit *>(QStringLiteral("edtPlanKept"));
+        putRight = QString::number(m_random.between(1, 40));
+    }
     static const QStringList figures{
         QStringLiteral("1"),    QStringLiteral("2"),  QStringLiteral("3"),   QStringLiteral("5"),
         QStringLiteral("10"),   QStringLiteral("30"), QStringLiteral("100"), QStringLiteral("0.5"),
@@ -2365,8 +2384,10 @@ void Monkey::typeIntoPlan(PlanWindow *plan)
                                    QStringLiteral("１２"),
                                    QStringLiteral("100000001"),
                                    QStringLiteral("1e3")};
-    QString typed;
-    switch (m_random.below(10)) {
+    QString typed = putRight.value_or(QString());
+    switch (putRight ? -1 : m_random.below(10)) {
+    case -1:
+        break;
     case 0:
     case 1:
         typed = m_random.pick(wrong);
