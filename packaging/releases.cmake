@@ -25,14 +25,18 @@ function(varnok_weekday date out)
     set(${out} ${name} PARENT_SCOPE)
 endfunction()
 
-# Sets `out` to a date as a Debian changelog's trailer writes it: "Wed, 16 Dec 2026 00:00:00 +0000".
-function(varnok_changelog_date date out)
+# Sets `out` to a date as a Debian changelog's trailer writes it: "Wed, 16 Dec 2026 00:00:00 +0000",
+# `hour` hours into the day: each entry must be later than the one below it, also on one day.
+function(varnok_changelog_date date hour out)
     varnok_weekday(${date} weekday)
     string(REGEX MATCH "^([0-9]+)-0*([0-9]+)-([0-9]+)$" _ "${date}")
     set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
     math(EXPR month_index "${CMAKE_MATCH_2} - 1")
     list(GET months ${month_index} month)
-    set(${out} "${weekday}, ${CMAKE_MATCH_3} ${month} ${CMAKE_MATCH_1} 00:00:00 +0000" PARENT_SCOPE)
+    if(hour LESS 10)
+        set(hour "0${hour}")
+    endif()
+    set(${out} "${weekday}, ${CMAKE_MATCH_3} ${month} ${CMAKE_MATCH_1} ${hour}:00:00 +0000" PARENT_SCOPE)
 endfunction()
 
 function(varnok_xml_escape text out)
@@ -56,6 +60,16 @@ function(varnok_read_releases news)
     set(appstream_items "")
     set(item "")
 
+    # Every release's date, newest first: a release made on the day of an older one comes an
+    # hour later in the changelog for each.
+    set(dates "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^## [0-9][0-9.]* \\(([0-9]+-[0-9]+-[0-9]+)\\)$")
+            list(APPEND dates ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
+    set(release_index 0)
+
     # A sentinel heading closes the last release like every other.
     list(APPEND lines "## END")
     foreach(line IN LISTS lines)
@@ -68,7 +82,19 @@ function(varnok_read_releases news)
         endif()
         if(line MATCHES "^## ")
             if(NOT version STREQUAL "")
-                varnok_changelog_date(${date} trailer_date)
+                set(hour 0)
+                list(LENGTH dates release_count)
+                math(EXPR older "${release_index} + 1")
+                foreach(i RANGE ${older} ${release_count})
+                    if(i LESS release_count)
+                        list(GET dates ${i} older_date)
+                        if(older_date STREQUAL date)
+                            math(EXPR hour "${hour} + 1")
+                        endif()
+                    endif()
+                endforeach()
+                math(EXPR release_index "${release_index} + 1")
+                varnok_changelog_date(${date} ${hour} trailer_date)
                 string(APPEND changelog
                        "varnok (${version}) unstable; urgency=medium\n\n${debian_items}\n"
                        " -- ${VARNOK_MAINTAINER}  ${trailer_date}\n\n")
