@@ -8,8 +8,8 @@
 # desktop are started once before), and the memory is the peak of the Wine process that runs the
 # program, Wine's own code included; its server and desktop are not counted.
 # Usage: bench/startup.sh [BUILD_DIR [RUNS [WINDOWS_BUILD_DIR]]]
-#   BUILD_DIR (build/ci) built with VARNOK_BUILD_BENCH=ON; WINDOWS_BUILD_DIR (build/windows)
-#   built by scripts/windows --with-tests.
+#   BUILD_DIR (build/ci) and WINDOWS_BUILD_DIR (build/windows, made by scripts/windows) with the
+#   two programs built: cmake --build DIR --target varnok_startup_window varnok_startup_bare
 set -euo pipefail
 source="$(cd "$(dirname "$0")/.." && pwd)"
 if [ "${1:-}" = "--inner" ]; then
