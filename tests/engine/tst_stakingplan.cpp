@@ -388,10 +388,14 @@ private slots:
             QVERIFY(relativeError(row.firstHit.value(), firstHit) < 1e-13 ||
                     firstHit == row.firstHit.value());
         } else {
-            QCOMPARE(row.reach.exponent10, exponent10);
-            QVERIFY(std::abs(row.reach.mantissa - reach) < 1e-12);
-            QCOMPARE(row.firstHit.exponent10, exponent10 - 1);
-            QVERIFY(std::abs(row.firstHit.mantissa - firstHit) < 1e-12);
+            // Compared as logarithms: the last digit's rounding may put a chance of exactly
+            // 10^-198 on either side of the power of ten (9.99…×10^-199 with MinGW's pow).
+            const auto log10Of = [](const Probability &p) {
+                return std::log10(p.mantissa) + p.exponent10;
+            };
+            QVERIFY(std::abs(log10Of(row.reach) - (std::log10(reach) + exponent10)) < 1e-12);
+            QVERIFY(std::abs(log10Of(row.firstHit) - (std::log10(firstHit) + exponent10 - 1)) <
+                    1e-12);
         }
     }
 
