@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/history/killrulemodel.h"
 
+#include "ui/history/columnheaders.h"
 #include "ui/history/historytext.h"
 #include "ui/tables/windowtables.h"
 
@@ -213,13 +214,7 @@ QVariant KillRuleModel::data(const QModelIndex &index, int role) const
 
 QVariant KillRuleModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole)
-        return QString::fromUtf8(ruleHeaders[static_cast<std::size_t>(section)]);
-    if (role == Qt::ToolTipRole)
-        return QString::fromUtf8(ruleHeaderTips[static_cast<std::size_t>(section)]);
-    return {};
+    return columnHeaderData(*this, ruleHeaders, ruleHeaderTips, section, orientation, role);
 }
 
 void KillRuleModel::sort(int column, Qt::SortOrder order)
@@ -333,11 +328,5 @@ QVariant KillRecordModel::data(const QModelIndex &index, int role) const
 
 QVariant KillRecordModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole)
-        return QString::fromUtf8(recordHeaders[static_cast<std::size_t>(section)]);
-    if (role == Qt::ToolTipRole)
-        return QString::fromUtf8(recordHeaderTips[static_cast<std::size_t>(section)]);
-    return {};
+    return columnHeaderData(*this, recordHeaders, recordHeaderTips, section, orientation, role);
 }

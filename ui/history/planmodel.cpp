@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/history/planmodel.h"
 
+#include "ui/history/columnheaders.h"
 #include "ui/history/historytext.h"
 #include "ui/text/codepage.h"
 #include "ui/text/moneytext.h"
@@ -181,13 +182,7 @@ QVariant PlanStepModel::data(const QModelIndex &index, int role) const
 
 QVariant PlanStepModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole)
-        return QString::fromUtf8(stepHeaders[static_cast<std::size_t>(section)]);
-    if (role == Qt::ToolTipRole)
-        return QString::fromUtf8(stepHeaderTips[static_cast<std::size_t>(section)]);
-    return {};
+    return columnHeaderData(*this, stepHeaders, stepHeaderTips, section, orientation, role);
 }
 
 PlayRecordModel::PlayRecordModel(QObject *parent)
@@ -276,11 +271,5 @@ QVariant PlayRecordModel::data(const QModelIndex &index, int role) const
 
 QVariant PlayRecordModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole)
-        return QString::fromUtf8(recordHeaders[static_cast<std::size_t>(section)]);
-    if (role == Qt::ToolTipRole)
-        return QString::fromUtf8(recordHeaderTips[static_cast<std::size_t>(section)]);
-    return {};
+    return columnHeaderData(*this, recordHeaders, recordHeaderTips, section, orientation, role);
 }
