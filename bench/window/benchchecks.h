@@ -11,6 +11,9 @@
 #include <ctime>
 #include <functional>
 
+#include <sys/mman.h>
+#include <sys/resource.h>
+
 // How the window's measurements time a step and print what they check: a line a check, "yes"
 // or "NO", and whether every one held for the program's exit code.
 
@@ -38,6 +41,35 @@ inline double threadMs()
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// Returns how many times the calling thread has touched memory for the first time (minor page
+/// faults): a fresh page costs the system a fault and a page of zeros.
+inline long threadFirstTouches()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
+/// Returns what a first touch of a fresh page costs on this machine, in microseconds: the
+/// time to touch 64 MB of fresh memory, a page at a time, over the pages. A virtual machine
+/// charges many times what the same processor does on its own.
+inline double firstTouchMicroseconds()
+{
+    constexpr std::size_t size = std::size_t{64} << 20;
+    constexpr std::size_t page = 4096;
+    void *block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        return 0;
+    QElapsedTimer clock;
+    clock.start();
+    auto *bytes = static_cast<volatile char *>(block);
+    for (std::size_t at = 0; at < size; at += page)
+        bytes[at] = 1;
+    const double us = static_cast<double>(clock.nsecsElapsed()) / 1e3 / (size / page);
+    munmap(block, size);
+    return us;
+}
+
 /// How long the window's thread goes without answering, measured the same way for every
 /// command: a timer ticks on that thread every millisecond while the watch runs, and the longest
 /// gap between two ticks is the longest the window could not have taken a key or painted. A
@@ -60,7 +92,9 @@ public:
         m_longest = 0;
         m_mostWorking = 0;
         m_overFrame = 0;
+        m_mostWorkingTouches = 0;
         m_working = threadMs();
+        m_touches = threadFirstTouches();
         m_gap.start();
         m_ticks.start();
     }
@@ -75,6 +109,8 @@ public:
     /// Returns the most processor time the window's thread spent within one gap, in
     /// milliseconds.
     double mostWorkingMs() const { return m_mostWorking; }
+    /// Returns how many fresh pages the window's thread touched in the gap where it worked most.
+    long mostWorkingFirstTouches() const { return m_mostWorkingTouches; }
     /// Returns how many gaps were longer than a frame.
     int framesMissed() const { return m_overFrame; }
 
@@ -98,8 +134,13 @@ private:
         const double gap = msSince(m_gap);
         m_gap.restart();
         const double working = threadMs();
-        m_mostWorking = std::max(m_mostWorking, working - m_working);
+        const long touches = threadFirstTouches();
+        if (working - m_working > m_mostWorking) {
+            m_mostWorking = working - m_working;
+            m_mostWorkingTouches = touches - m_touches;
+        }
         m_working = working;
+        m_touches = touches;
         m_longest = std::max(m_longest, gap);
         m_overFrame += gap > 16 ? 1 : 0;
     }
@@ -109,6 +150,8 @@ private:
     double m_working = 0; ///< the thread's processor time at the last tick
     double m_longest = 0;
     double m_mostWorking = 0;
+    long m_touches = 0;            ///< the thread's first touches at the last tick
+    long m_mostWorkingTouches = 0; ///< its first touches in the gap where it worked most
     int m_overFrame = 0;
 };
 
@@ -118,7 +161,9 @@ inline void printAnswering(const char *what, double tookMs, const AnswerWatch &w
 {
     std::printf("  %s: %.0f ms\n"
                 "    the longest the window went without answering: %.1f ms (its thread working "
-                "%.1f ms at most within one gap; %d gaps over 16 ms)\n",
-                what, tookMs, watch.longestMs(), watch.mostWorkingMs(), watch.framesMissed());
+                "%.1f ms at most within one gap, touching %ld fresh pages there; %d gaps over "
+                "16 ms)\n",
+                what, tookMs, watch.longestMs(), watch.mostWorkingMs(),
+                watch.mostWorkingFirstTouches(), watch.framesMissed());
     check(watch.mostWorkingMs() <= 16, "the window's own work fits a frame throughout");
 }

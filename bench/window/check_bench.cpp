@@ -107,6 +107,8 @@ int main(int argc, char *argv[])
 {
     ShownWindow::useOffscreenByDefault();
     QApplication app(argc, argv);
+    std::printf("a first touch of a fresh page costs this machine %.2f µs\n",
+                firstTouchMicroseconds());
     const ShownWindow window;
     theWindow = &window;
     setScheme();
