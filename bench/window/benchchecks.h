@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QThread>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -166,4 +168,26 @@ inline void printAnswering(const char *what, double tookMs, const AnswerWatch &w
                 what, tookMs, watch.longestMs(), watch.mostWorkingMs(),
                 watch.mostWorkingFirstTouches(), watch.framesMissed());
     check(watch.mostWorkingMs() <= 16, "the window's own work fits a frame throughout");
+}
+
+/// Closes a history window, prints how long closing took and how much longer its threads ran
+/// after the press of close, and checks that the window's work stopped.
+template <typename HistoryWindow> void closeAndTime(HistoryWindow *window, const char *when)
+{
+    const auto threadsEnded = [window] {
+        const QList<QThread *> threads = window->template findChildren<QThread *>();
+        return std::none_of(threads.begin(), threads.end(),
+                            [](const QThread *thread) { return thread->isRunning(); });
+    };
+    QElapsedTimer clock;
+    clock.start();
+    window->close();
+    const double closing = msSince(clock);
+    while (!threadsEnded() && clock.elapsed() < 60'000)
+        QThread::msleep(1);
+    std::printf("  closing the window %s: returns in %.1f ms, its work ended %.0f ms after the "
+                "press of close\n",
+                when, closing, msSince(clock));
+    check(!window->isWorking(), "closing stops the work");
+    QApplication::processEvents();
 }

@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -133,30 +132,6 @@ void killRulesBesideCheck(const ShownWindow &window, int draws)
     check(labelText(kill, "lblKillLuck").contains(QStringLiteral("机会达到这个成绩")),
           "the luck line says what its figure means");
     kill->close();
-}
-
-// Whether every thread of the window has ended.
-bool threadsEnded(const KillRuleWindow *kill)
-{
-    const QList<QThread *> threads = kill->findChildren<QThread *>();
-    return std::none_of(threads.begin(), threads.end(),
-                        [](const QThread *thread) { return thread->isRunning(); });
-}
-
-// Closes the window and prints how long closing took and how much longer its threads ran.
-void closeAndTime(KillRuleWindow *kill, const char *when)
-{
-    QElapsedTimer clock;
-    clock.start();
-    kill->close();
-    const double closing = msSince(clock);
-    while (!threadsEnded(kill) && clock.elapsed() < 60'000)
-        QThread::msleep(1);
-    std::printf("  closing the window %s: returns in %.1f ms, its work ended %.0f ms after the "
-                "press of close\n",
-                when, closing, msSince(clock));
-    check(!kill->isWorking(), "closing stops the work");
-    QApplication::processEvents();
 }
 
 void longMemo(const ShownWindow &window, qsizetype megabytes, bool whole)

@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -81,14 +80,6 @@ void engineAlone(const engine::FilterInputs &scheme, const QString &memoText)
                 chance.approximate ? "approximated" : "exact");
 }
 
-// Whether every thread of the window has ended.
-bool threadsEnded(const PlanWindow *plan)
-{
-    const QList<QThread *> threads = plan->findChildren<QThread *>();
-    return std::none_of(threads.begin(), threads.end(),
-                        [](const QThread *thread) { return thread->isRunning(); });
-}
-
 void planBesideCheck(qsizetype megabytes)
 {
     int lines = 0;
@@ -139,16 +130,7 @@ void planBesideCheck(qsizetype megabytes)
     // Closed while it works: pressed again, closed at once.
     QTest::mouseClick(control<QPushButton>("btnCheckPlan"), Qt::LeftButton);
     AnswerWatch::waitFor([] { return false; }, 300);
-    const bool working = plan->isWorking();
-    clock.restart();
-    plan->close();
-    const double closing = msSince(clock);
-    while (!threadsEnded(plan) && clock.elapsed() < 60'000)
-        QThread::msleep(1);
-    std::printf("  closing the window %s: returns in %.1f ms, its work ended %.0f ms after the "
-                "press of close\n",
-                working ? "while it works" : "(its work already done)", closing, msSince(clock));
-    check(!plan->isWorking(), "closing stops the work");
+    closeAndTime(plan, plan->isWorking() ? "while it works" : "(its work already done)");
 }
 
 } // namespace
