@@ -111,7 +111,7 @@ void planBesideCheck(qsizetype megabytes)
     const auto *table = plan->findChild<QTableView *>(QStringLiteral("tvPlan"))->model();
     std::printf("  %d draws played, %d steps tabled\n", record->rowCount(), table->rowCount());
     check(table->rowCount() == 100, "the plan table holds 100 steps");
-    check(record->rowCount() > 600'000, "the record holds a row per draw played");
+    check(record->rowCount() > lines / 2, "the record holds a row per draw played");
     check(plan->findChild<QLabel *>(QStringLiteral("lblPlayBusts"))
               ->text()
               .contains(QStringLiteral("机会是")),
