@@ -8,6 +8,7 @@
 #include "engine/draws.h"
 #include "pasteddraws.h"
 #include "ui/controls/itemgroup.h"
+#include "ui/controls/reportview.h"
 #include "ui/text/codepage.h"
 
 #include <QApplication>
@@ -63,32 +64,45 @@ void checkDraws(qsizetype bytes)
     tabs->setCurrentIndex(tabs->count() - 1);
     QApplication::processEvents();
     auto *memo = control<QPlainTextEdit>("edtCheckDraws");
-    auto *report = control<QPlainTextEdit>("edtCheckReport");
+    auto *report = control<ReportView>("edtCheckReport");
     memo->setPlainText(text);
     QApplication::processEvents();
     steps(memo->toPlainText());
 
     auto *button = control<QPushButton>("btnCheck");
-    AnswerWatch watch;
-    watch.start();
+    // The second press checks again over the report of the first, which goes as the new one
+    // comes in.
+    for (const char *press : {"验证, click to the report in its memo",
+                              "验证 again, over that report, click to the new report"}) {
+        AnswerWatch watch;
+        watch.start();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(button, Qt::LeftButton);
+        std::printf("  the click handler returns: %.0f ms\n", msSince(clock));
+        check(!button->isEnabled(), "the button is disabled while the check runs");
+        // Done when the whole report is in and the button is back, whether the handler wrote
+        // it or a worker did.
+        AnswerWatch::waitFor([report, button] { return !report->isEmpty() && button->isEnabled(); },
+                             30 * 60'000);
+        watch.stop();
+        printAnswering(press, msSince(clock), watch);
+        check(button->isEnabled(), "the button is enabled again");
+        clock.restart();
+        QApplication::processEvents();
+        std::printf("  layout and paint after it: %.0f ms\n", msSince(clock));
+        check(report->text().startsWith(QStringLiteral("验证 ")), "the report is shown");
+        check(report->text().count(u'\n') > lines / 2, "it has a line per draw");
+    }
+
+    // Its last line, reached from the keyboard.
+    report->setFocus();
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(button, Qt::LeftButton);
-    std::printf("  the click handler returns: %.0f ms\n", msSince(clock));
-    check(!button->isEnabled(), "the button is disabled while the check runs");
-    // Done when the whole report is in its memo and the button is back, whether the handler
-    // wrote it or a worker did.
-    AnswerWatch::waitFor(
-        [report, button] { return !report->document()->isEmpty() && button->isEnabled(); },
-        30 * 60'000);
-    watch.stop();
-    printAnswering("验证, click to the report in its memo", msSince(clock), watch);
-    check(button->isEnabled(), "the button is enabled again");
-    clock.restart();
-    QApplication::processEvents();
-    std::printf("  layout and paint after it: %.0f ms\n", msSince(clock));
-    check(report->toPlainText().startsWith(QStringLiteral("验证 ")), "the report is shown");
-    check(report->document()->blockCount() > lines / 2, "it has a line per draw");
+    QTest::keyClick(report, Qt::Key_End, Qt::ControlModifier);
+    report->viewport()->repaint();
+    std::printf("  Ctrl+End in the report, until painted: %.1f ms\n", msSince(clock));
+    check(report->topLine() > lines / 2, "the report shows its end");
 
     auto *entry = control<QLineEdit>("edtPreHM");
     theWindow->bringToFront(entry);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shownwindow.h"
+#include "ui/controls/reportview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -81,14 +82,14 @@ inline double checkOnce(const ShownWindow &window, const QString &memoText)
     tabs->setCurrentIndex(tabs->count() - 1);
     QApplication::processEvents();
     auto *memo = window.control<QPlainTextEdit>("edtCheckDraws");
-    auto *report = window.control<QPlainTextEdit>("edtCheckReport");
+    auto *report = window.control<ReportView>("edtCheckReport");
     memo->setPlainText(memoText);
     QApplication::processEvents();
     auto *button = window.control<QPushButton>("btnCheck");
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(button, Qt::LeftButton);
-    while ((report->document()->isEmpty() || !button->isEnabled()) && clock.elapsed() < 600'000)
+    while ((report->isEmpty() || !button->isEnabled()) && clock.elapsed() < 600'000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     const double took = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     clock.restart();

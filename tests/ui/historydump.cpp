@@ -15,6 +15,7 @@
 // n = 40 and 9000.
 #include "ui/app/startup.h"
 #include "ui/controls/itemgroup.h"
+#include "ui/controls/reportview.h"
 #include "ui/history/killrulewindow.h"
 #include "ui/history/trendwindow.h"
 #include "ui/window/tfrmtsfilter.h"
@@ -222,8 +223,7 @@ void dumpHistory(const History &history, const QString &dir)
     pasteInto(w, QStringLiteral("edtCheckDraws"), memo);
     clickItem(w, QStringLiteral("rgCheckOrder"), history.newestFirst ? 0 : 1);
 
-    // A long memo is checked on a worker and its report goes in a piece at a time, the button
-    // disabled until the last piece is in.
+    // A long memo is checked on a worker, the button disabled until its report is in.
     auto *check = control<QPushButton>(w, QStringLiteral("btnCheck"));
     press(w, QStringLiteral("btnCheck"));
     QElapsedTimer clock;
@@ -233,8 +233,7 @@ void dumpHistory(const History &history, const QString &dir)
             fail(QStringLiteral("the check did not end"));
         QTest::qWait(20);
     }
-    const QString report =
-        control<QPlainTextEdit>(w, QStringLiteral("edtCheckReport"))->toPlainText();
+    const QString report = control<ReportView>(w, QStringLiteral("edtCheckReport"))->text();
     if (report.isEmpty())
         fail(QStringLiteral("no report"));
     write(dir, QStringLiteral("report-%1.txt").arg(n), report + u'\n');

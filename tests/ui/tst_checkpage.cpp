@@ -12,7 +12,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -20,7 +19,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 
@@ -495,10 +493,8 @@ void TstCheckPage::longCheckOnWorker()
 void TstCheckPage::windowGoneDuringLongCheck_data()
 {
     QTest::addColumn<bool>("closeFirst");
-    QTest::addColumn<bool>("reportGoingIn");
-    QTest::newRow("destroyed while the check runs") << false << false;
-    QTest::newRow("closed, then destroyed, while the check runs") << true << false;
-    QTest::newRow("destroyed while the report goes in") << false << true;
+    QTest::newRow("destroyed while the check runs") << false;
+    QTest::newRow("closed, then destroyed, while the check runs") << true;
 }
 
 // The worker of a long check belongs to the check's page: the window may go at any moment of the
@@ -507,7 +503,6 @@ void TstCheckPage::windowGoneDuringLongCheck_data()
 void TstCheckPage::windowGoneDuringLongCheck()
 {
     QFETCH(bool, closeFirst);
-    QFETCH(bool, reportGoingIn);
     auto window = openWindow();
     run(window.get(), {"click cgDecade 3"});
     showCheckTab(window.get());
@@ -517,21 +512,11 @@ void TstCheckPage::windowGoneDuringLongCheck()
     QVERIFY(draws.size() > 64 * 1024);
     run(window.get(), {QStringLiteral("paste edtCheckDraws ") + draws});
     auto *button = control<QPushButton>(window.get(), QStringLiteral("btnCheck"));
-    auto *report = control<QPlainTextEdit>(window.get(), QStringLiteral("edtCheckReport"));
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(!button->isEnabled());
     const QList<QThread *> workers = window->findChildren<QThread *>();
     QCOMPARE(workers.size(), 1);
     const QPointer<QThread> worker = workers.first();
-    if (reportGoingIn) {
-        // One turn of the event loop at a time, so that the window goes between two pieces.
-        QElapsedTimer clock;
-        clock.start();
-        while (report->document()->isEmpty() && clock.elapsed() < 120000)
-            QCoreApplication::processEvents();
-        QVERIFY(!report->document()->isEmpty());
-        QVERIFY(!button->isEnabled());
-    }
     if (closeFirst)
         QVERIFY(window->close());
     window.reset();

@@ -35,6 +35,7 @@
 #include "ui/app/startup.h"
 #include "ui/controls/checkgroup.h"
 #include "ui/controls/radiogroup.h"
+#include "ui/controls/reportview.h"
 #include "ui/history/checkreport.h"
 #include "ui/history/killrulewindow.h"
 #include "ui/history/plantext.h"
@@ -728,7 +729,7 @@ private:
     };
     std::optional<CheckPress> m_checkPress;
     QPointer<QPlainTextEdit> m_checkDraws;
-    QPointer<QPlainTextEdit> m_checkReport;
+    QPointer<ReportView> m_checkReport;
     // How the question before a kill rule replaces a group in use was answered: "是" or not.
     bool m_killRuleYes = false;
 };
@@ -1925,7 +1926,7 @@ void Monkey::hookCheckTab()
     if (m_checkDraws)
         return;
     m_checkDraws = m_window->findChild<QPlainTextEdit *>(QStringLiteral("edtCheckDraws"));
-    m_checkReport = m_window->findChild<QPlainTextEdit *>(QStringLiteral("edtCheckReport"));
+    m_checkReport = m_window->findChild<ReportView *>(QStringLiteral("edtCheckReport"));
     if (!m_checkDraws)
         return;
     for (const char *name : {"btnCheck", "btnCheckClear"}) {
@@ -2633,7 +2634,7 @@ void Monkey::checkPressed(QPushButton *button)
                               filterInputs(),
                               m_checkDraws->toPlainText(),
                               order->selectedIndex(),
-                              m_checkReport->toPlainText()};
+                              m_checkReport->text()};
     m_boxes.clear();
 }
 
@@ -2678,9 +2679,8 @@ void Monkey::checkClicked(QPushButton *button)
                  .arg(boxes.isEmpty() ? QStringLiteral("no error") : boxes.join(u';'),
                       m_boxes.isEmpty() ? QStringLiteral("no box") : m_boxes.join(u';')));
     m_boxes.clear();
-    if (m_checkReport->toPlainText() != report)
-        fail(QStringLiteral("验证: report ") +
-             textDifference(report, m_checkReport->toPlainText()));
+    if (m_checkReport->text() != report)
+        fail(QStringLiteral("验证: report ") + textDifference(report, m_checkReport->text()));
     if (m_checkDraws->toPlainText() != draws)
         fail(QStringLiteral("验证: draws ") + textDifference(draws, m_checkDraws->toPlainText()));
     compare(press.before, button->objectName());

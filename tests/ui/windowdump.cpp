@@ -12,6 +12,7 @@
 //   QT_SCALE_FACTOR=1 build/ci/tests/ui/windowdump > dump.txt
 #include "ui/app/startup.h"
 #include "ui/controls/itemgroup.h"
+#include "ui/controls/reportview.h"
 #include "ui/window/tfrmtsfilter.h"
 
 #include <QAccessible>
@@ -80,6 +81,8 @@ void dumpObject(const QObject *object, const QWidget *window, int depth)
                        << QStringLiteral("maxLength=%1").arg(edit->maxLength());
             if (const auto *memo = qobject_cast<const QPlainTextEdit *>(widget))
                 fields << QStringLiteral("text=") + quoted(memo->toPlainText());
+            if (const auto *report = qobject_cast<const ReportView *>(widget))
+                fields << QStringLiteral("text=") + quoted(report->text());
         }
         if (const auto *tabs = qobject_cast<const QTabWidget *>(widget)) {
             for (int i = 0; i < tabs->count(); ++i)

@@ -5,6 +5,7 @@
 #include "ui/controls/checkgroup.h"
 #include "ui/controls/memo.h"
 #include "ui/controls/radiogroup.h"
+#include "ui/controls/reportview.h"
 #include "ui/window/tfrmtsfilter.h"
 
 #include <QApplication>
@@ -162,6 +163,8 @@ inline QString text(QWidget *window, const QString &name)
     QWidget *w = control<QWidget>(window, name);
     if (auto *edit = qobject_cast<QLineEdit *>(w))
         return edit->text();
+    if (auto *report = qobject_cast<ReportView *>(w))
+        return report->text();
     return qobject_cast<QPlainTextEdit *>(w)->toPlainText();
 }
 
@@ -182,6 +185,8 @@ inline QStringList controlStates(QWidget *window)
         states << edit->objectName() + u' ' + edit->text() + u' ' + edit->toolTip();
     for (const QPlainTextEdit *memo : window->findChildren<QPlainTextEdit *>())
         states << memo->objectName() + u' ' + memo->toPlainText();
+    for (const ReportView *report : window->findChildren<ReportView *>())
+        states << report->objectName() + u' ' + report->text();
     for (const QComboBox *list : window->findChildren<QComboBox *>())
         states << list->objectName() + u' ' + list->currentText();
     states << QString::number(

@@ -2,8 +2,8 @@
 #include "ui/history/checkpage.h"
 
 #include "ui/controls/memo.h"
-#include "ui/controls/noinputmethod.h"
 #include "ui/controls/radiogroup.h"
+#include "ui/controls/reportview.h"
 #include "ui/controls/tooltipbackground.h"
 #include "ui/history/checkreport.h"
 #include "ui/history/killrulewindow.h"
@@ -14,14 +14,11 @@
 #include "ui/pages/pagegeometry.h"
 #include "ui/tables/windowtables.h"
 
-#include <QElapsedTimer>
 #include <QFuture>
 #include <QLabel>
 #include <QPromise>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QThread>
-#include <QTimer>
 
 #include <utility>
 
@@ -36,13 +33,6 @@ namespace {
 // at once; a longer memo's text is taken a slice at a time, and it is read and checked on a
 // worker thread, with the button disabled, so that the window keeps answering.
 constexpr qsizetype checkAtOnceLimit = 64 * 1024;
-// A long report goes into its memo in pieces of about this many characters (some 250 lines),
-// ended at a line's end, as many as fit in one turn's share of time; the window answers between
-// the turns. A piece costs a millisecond or two; now and then one costs 15-40 ms more, where the
-// document's tables of lines double, at 32,768 and 65,536 lines: a turn's share is kept small
-// so that such a piece still leaves the window answering within 50 ms.
-constexpr qsizetype reportPiece = 8 * 1024;
-constexpr qint64 reportTurnNs = 5'000'000;
 
 } // namespace
 
@@ -99,15 +89,12 @@ void CheckPage::build()
     m_trend->setAccessibleName(QStringLiteral("走势图"));
     m_trend->setToolTip(tables::checkTrendToolTip());
 
-    m_report =
-        pagecontrols::memo(this, QStringLiteral("edtCheckReport"), QStringLiteral("验证报告"));
-    m_report->setReadOnly(true);
-    m_report->setUndoRedoEnabled(false);
-    m_report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // A long history gives a long report: it scrolls, where the other memos need not.
-    m_report->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A long history gives a report of a line per draw, hundreds of thousands of them: a view
+    // that lays out only the lines in sight takes it whole, at once, and scrolls.
+    m_report = new ReportView(this);
+    m_report->setObjectName(QStringLiteral("edtCheckReport"));
+    m_report->setAccessibleName(QStringLiteral("验证报告"));
     useTooltipBackground(m_report);
-    refuseInputMethod(m_report);
     m_report->setGeometry(reportLeft, 8, contentLeft + contentWidth - reportLeft, reportBottom - 8);
 
     // The command strip at the foot of the page, as on the other tabs.
@@ -285,49 +272,12 @@ void CheckPage::startWorker(const engine::FilterInputs &inputs, QFuture<QString>
 
 void CheckPage::takeOutcome(CheckOutcome outcome)
 {
-    if (outcome.error) {
-        endCheck();
-        emit conversionFailed(*outcome.error);
-        return;
-    }
-    m_report->clear();
-    m_report->setWordWrapMode(QTextOption::WrapAnywhere);
-    m_reportText = std::move(outcome.report);
-    m_written = 0;
-    if (!m_reportPieces) {
-        m_reportPieces = new QTimer(this);
-        m_reportPieces->setSingleShot(true);
-        connect(m_reportPieces, &QTimer::timeout, this, &CheckPage::writeReportPieces);
-    }
-    writeReportPieces();
+    endCheck();
+    showCheckOutcome(std::move(outcome));
 }
 
-// Appends pieces of the report until this turn's share of time is spent, then lets the window
-// answer before the next turn goes on.
-void CheckPage::writeReportPieces()
-{
-    QElapsedTimer turn;
-    turn.start();
-    QTextCursor cursor(m_report->document());
-    cursor.movePosition(QTextCursor::End);
-    const qsizetype size = m_reportText.size();
-    while (m_written < size && turn.nsecsElapsed() < reportTurnNs) {
-        qsizetype end = size;
-        if (m_written + reportPiece < size) {
-            const qsizetype lineEnd = m_reportText.indexOf(u'\n', m_written + reportPiece);
-            end = lineEnd < 0 ? size : lineEnd + 1;
-        }
-        cursor.insertText(QStringView(m_reportText).sliced(m_written, end - m_written).toString());
-        m_written = end;
-    }
-    if (m_written < size)
-        m_reportPieces->start(0);
-    else
-        endCheck();
-}
-
-// Stops waiting for a worker's check, or writing its report; what the worker gives later goes
-// nowhere, and a worker still waiting for the memo's text is told that none is coming.
+// Stops waiting for a worker's check; what the worker gives later goes nowhere, and a worker
+// still waiting for the memo's text is told that none is coming.
 void CheckPage::endCheck()
 {
     m_checkMemo.reset();
@@ -335,25 +285,21 @@ void CheckPage::endCheck()
         m_worker->requestInterruption();
         m_worker = nullptr;
     }
-    if (m_reportPieces)
-        m_reportPieces->stop();
-    m_reportText.clear();
-    m_written = 0;
     m_check->setEnabled(true);
 }
 
-void CheckPage::showCheckOutcome(const CheckOutcome &outcome)
+void CheckPage::showCheckOutcome(CheckOutcome outcome)
 {
     if (outcome.error) {
         emit conversionFailed(*outcome.error);
         return;
     }
-    m_report->setPlainText(outcome.report);
+    m_report->setReport(std::move(outcome.report));
 }
 
 // The page only: the window's whole clear leaves it alone, as it leaves the bases. A check still
-// running, or a report still going in, is dropped with the report, and so is every command
-// still waiting for the memo's text; the kill rules' and the staking plan's windows, which say
+// running is dropped with the report, and so is every command still waiting for the memo's
+// text; the kill rules' and the staking plan's windows, which say
 // they are reading the draws, take the memo as it is left, empty.
 void CheckPage::clearPage()
 {

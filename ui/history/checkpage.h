@@ -17,8 +17,8 @@ class MemoReader;
 class PlanWindow;
 class QPushButton;
 class QThread;
-class QTimer;
 class RadioGroup;
+class ReportView;
 class TrendWindow;
 struct CheckOutcome;
 template <typename T> class QFuture;
@@ -31,9 +31,10 @@ template <typename T> class QPromise;
 /// it first comes to the front (build()), so a window never asked to check pays nothing for
 /// them. The scheme comes from the window, read as "缩水" reads it; a previous draw that does
 /// not convert is handed back to the window to show. A long memo's text is taken a slice at a
-/// time, for every command pressed meanwhile at once; it is checked on a worker, and its report
-/// goes in a piece at a time, so that the window keeps answering. The trend chart of the same
-/// draws is a window of the page's own, made on the first "走势图" and kept for the next.
+/// time, for every command pressed meanwhile at once; it is checked on a worker, which also finds
+/// its report's lines, so that the report goes in at once and the window keeps answering. The trend
+/// chart of the same draws is a window of the page's own, made on the first "走势图" and kept for
+/// the next.
 class CheckPage : public QFrame
 {
     Q_OBJECT
@@ -89,9 +90,8 @@ private:
                      engine::DrawOrder order);
     engine::DrawOrder drawOrder() const;
     void takeOutcome(CheckOutcome outcome);
-    void writeReportPieces();
     void endCheck();
-    void showCheckOutcome(const CheckOutcome &outcome);
+    void showCheckOutcome(CheckOutcome outcome);
 
     SchemeSource m_scheme;
     QWidget *m_tabPredecessor;
@@ -100,7 +100,7 @@ private:
     RadioGroup *m_order = nullptr;
     QPushButton *m_check = nullptr;
     QPushButton *m_trend = nullptr;
-    Memo *m_report = nullptr;
+    ReportView *m_report = nullptr;
     QPushButton *m_clear = nullptr;
     QPushButton *m_killRules = nullptr;
     QPushButton *m_plan = nullptr;
@@ -109,9 +109,6 @@ private:
     /// The worker of the running check; a worker dropped by "全清" may still be finishing, a
     /// child of the page like this one, its outcome going nowhere.
     QThread *m_worker = nullptr;
-    QString m_reportText;    ///< the report of a long memo, going into its memo a piece at a time
-    qsizetype m_written = 0; ///< how much of it is in
-    QTimer *m_reportPieces = nullptr;     ///< the next turn of the event loop that writes a piece
     TrendWindow *m_trendWindow = nullptr; ///< the chart's window, once "走势图" has been pressed
     /// Takes a long memo's text a slice at a time for the commands pressed on it.
     MemoReader *m_memoReader = nullptr;

@@ -157,8 +157,8 @@ CheckOutcome checkAndReport(const engine::FilterInputs &inputs, const QString &m
     const engine::DrawList draws = engine::readDraws(toCodePage(memo, engine::TextBox::Memo));
     const engine::SchemeCheck check = engine::checkScheme(inputs, draws, order);
     if (check.error())
-        return {check.error(), QString()};
-    return {std::nullopt, checkReportText(check, draws)};
+        return {check.error(), ReportText()};
+    return {std::nullopt, ReportText(checkReportText(check, draws))};
 }
 
 QString checkReportText(const engine::SchemeCheck &check, const engine::DrawList &draws)

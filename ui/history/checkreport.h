@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/schemecheck.h"
+#include "ui/controls/reportview.h"
 
 #include <QString>
 
@@ -14,11 +15,11 @@
 QString checkReportText(const engine::SchemeCheck &check, const engine::DrawList &draws);
 
 /// What a check gives the window: the conversion error of the previous-draw entry, or the
-/// report.
+/// report with its lines found.
 struct CheckOutcome
 {
     std::optional<engine::ConversionError> error;
-    QString report;
+    ReportText report;
 };
 
 /// Reads the draws of the memo's text (converted to the code page once) and checks the scheme
