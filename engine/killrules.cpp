@@ -531,6 +531,8 @@ std::optional<KillLuck> simulateKillLuck(int draws, double bestZ, const KillLuck
     // nothing, as history i is drawn from (seed, i) alone.
     auto work = [&] {
         try {
+            if (options.threadStarted)
+                options.threadStarted();
             std::vector<int> numbers(static_cast<std::size_t>(std::max(0, draws)));
             auto counts = std::make_unique<KillCounts>();
             int high = 0;

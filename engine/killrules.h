@@ -144,6 +144,9 @@ struct KillLuckOptions
     /// Called now and then (from the calling thread, a hundred times a second at most) with
     /// the histories done, rising; with the total last when the simulation runs to its end.
     std::function<void(int done)> progress;
+    /// Called first on each thread of the simulation's own, on that thread: the caller may
+    /// lower its priority there, so that the simulation gives way to what else it runs.
+    std::function<void()> threadStarted;
 };
 
 /// Returns history `index` of the luck simulation with `seed`: `draws` last two digits 0-99,

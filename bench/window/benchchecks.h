@@ -72,6 +72,20 @@ inline double firstTouchMicroseconds()
     return us;
 }
 
+/// Returns how long the calling thread has waited for a core while it was ready to run, in
+/// milliseconds (the kernel's scheduler statistics; 0 where it keeps none).
+inline double threadWaitingMs()
+{
+    std::FILE *file = std::fopen("/proc/thread-self/schedstat", "r");
+    if (!file)
+        return 0;
+    unsigned long long running = 0;
+    unsigned long long waiting = 0;
+    const int read = std::fscanf(file, "%llu %llu", &running, &waiting);
+    std::fclose(file);
+    return read == 2 ? static_cast<double>(waiting) / 1e6 : 0;
+}
+
 /// How long the window's thread goes without answering, measured the same way for every
 /// command: a timer ticks on that thread every millisecond while the watch runs, and the longest
 /// gap between two ticks is the longest the window could not have taken a key or painted. A
@@ -95,7 +109,9 @@ public:
         m_mostWorking = 0;
         m_overFrame = 0;
         m_mostWorkingTouches = 0;
+        m_longestWaiting = 0;
         m_working = threadMs();
+        m_waiting = threadWaitingMs();
         m_touches = threadFirstTouches();
         m_gap.start();
         m_ticks.start();
@@ -111,6 +127,8 @@ public:
     /// Returns the most processor time the window's thread spent within one gap, in
     /// milliseconds.
     double mostWorkingMs() const { return m_mostWorking; }
+    /// Returns how long the window's thread waited for a core within the longest gap.
+    double longestWaitingMs() const { return m_longestWaiting; }
     /// Returns how many fresh pages the window's thread touched in the gap where it worked most.
     long mostWorkingFirstTouches() const { return m_mostWorkingTouches; }
     /// Returns how many gaps were longer than a frame.
@@ -137,6 +155,10 @@ private:
         m_gap.restart();
         const double working = threadMs();
         const long touches = threadFirstTouches();
+        const double waiting = threadWaitingMs();
+        if (gap > m_longest)
+            m_longestWaiting = waiting - m_waiting;
+        m_waiting = waiting;
         if (working - m_working > m_mostWorking) {
             m_mostWorking = working - m_working;
             m_mostWorkingTouches = touches - m_touches;
@@ -151,6 +173,8 @@ private:
     QElapsedTimer m_gap;
     double m_working = 0; ///< the thread's processor time at the last tick
     double m_longest = 0;
+    double m_waiting = 0;        ///< the thread's wait for a core at the last tick
+    double m_longestWaiting = 0; ///< its wait for a core within the longest gap
     double m_mostWorking = 0;
     long m_touches = 0;            ///< the thread's first touches at the last tick
     long m_mostWorkingTouches = 0; ///< its first touches in the gap where it worked most
@@ -162,10 +186,10 @@ private:
 inline void printAnswering(const char *what, double tookMs, const AnswerWatch &watch)
 {
     std::printf("  %s: %.0f ms\n"
-                "    the longest the window went without answering: %.1f ms (its thread working "
-                "%.1f ms at most within one gap, touching %ld fresh pages there; %d gaps over "
-                "16 ms)\n",
-                what, tookMs, watch.longestMs(), watch.mostWorkingMs(),
+                "    the longest the window went without answering: %.1f ms, %.1f ms of it waiting "
+                "for a core (its thread working %.1f ms at most within one gap, touching %ld "
+                "fresh pages there; %d gaps over 16 ms)\n",
+                what, tookMs, watch.longestMs(), watch.longestWaitingMs(), watch.mostWorkingMs(),
                 watch.mostWorkingFirstTouches(), watch.framesMissed());
     check(watch.mostWorkingMs() <= 16, "the window's own work fits a frame throughout");
 }

@@ -33,12 +33,13 @@
 
 namespace {
 
-// The longest turn of the event loop: how long the window went without answering, and how much
-// of it the window's thread spent working.
+// The longest turn of the event loop: how long the window went without answering, how much of
+// it the window's thread spent working, and how much waiting for a core.
 struct Stall
 {
     double wall = 0;
     double working = 0;
+    double waiting = 0;
 };
 
 // Runs the event loop while `busy` holds, at most `limitMs`; returns its longest turn.
@@ -50,12 +51,15 @@ Stall waitWhile(const std::function<bool()> &busy, qint64 limitMs)
     turn.start();
     Stall longest;
     double working = threadMs();
+    double waiting = threadWaitingMs();
     while (busy() && clock.elapsed() < limitMs) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
         const double now = threadMs();
+        const double waitedUntilNow = threadWaitingMs();
         if (msSince(turn) > longest.wall)
-            longest = {msSince(turn), now - working};
+            longest = {msSince(turn), now - working, waitedUntilNow - waiting};
         working = now;
+        waiting = waitedUntilNow;
         turn.restart();
     }
     return longest;
@@ -105,9 +109,10 @@ void engineAlone(const QString &memoText)
 QString stallText(const Stall &stall)
 {
     return QStringLiteral("the longest without answering %1 ms, the window's thread working %2 ms "
-                          "of it")
+                          "of it and waiting %3 ms for a core")
         .arg(stall.wall, 0, 'f', 0)
-        .arg(stall.working, 0, 'f', 0);
+        .arg(stall.working, 0, 'f', 0)
+        .arg(stall.waiting, 0, 'f', 0);
 }
 
 void killRulesBesideCheck(const ShownWindow &window, int draws)

@@ -14,7 +14,9 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <random>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -491,14 +493,26 @@ private slots:
         QCOMPARE(scores.best(), ruleIndex(Group::Decade, KillKind::Coldest));
         QCOMPARE(std::bit_cast<std::uint64_t>(z),
                  std::bit_cast<std::uint64_t>(0x1.cd86f26d3906ap+0));
-        // Each thread count, and one of them twice.
+        // Each thread count, and one of them twice. Each of the simulation's own threads is
+        // announced once, on itself, before it works.
         for (const int threads : {1, 2, 4, 2}) {
             KillLuckOptions options;
             options.threads = threads;
+            std::mutex mutex;
+            std::set<std::thread::id> started;
+            int announced = 0;
+            options.threadStarted = [&] {
+                const std::lock_guard lock(mutex);
+                started.insert(std::this_thread::get_id());
+                ++announced;
+            };
             const std::optional<KillLuck> luck = simulateKillLuck(120, z, options);
             QVERIFY(luck);
             QCOMPARE(luck->histories, 999);
             QCOMPARE(luck->atLeastAsHigh, 794);
+            QCOMPARE(announced, threads);
+            QCOMPARE(int(started.size()), threads);
+            QVERIFY(!started.contains(std::this_thread::get_id()));
         }
     }
 

@@ -30,7 +30,7 @@ namespace {
 constexpr int margin = 4;
 constexpr int cursorWidth = 1;
 // Lines laid out and kept for the next paint; past this many the cache starts again.
-constexpr std::size_t layoutsKept = 4096;
+constexpr std::size_t layoutsKept = 1024;
 
 } // namespace
 

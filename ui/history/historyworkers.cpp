@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/history/historyworkers.h"
 
+#include "ui/platform/threadpriority.h"
+
 #include <QThread>
 #include <QTimer>
 
@@ -33,7 +35,10 @@ void HistoryWorkers::start(std::shared_ptr<HistoryJob> job, std::function<void()
                            std::function<void()> ended)
 {
     drop();
-    QThread *thread = QThread::create(std::move(work));
+    QThread *thread = QThread::create([work = std::move(work)] {
+        giveWayToTheWindow();
+        work();
+    });
     thread->setParent(this);
     job->thread = thread;
     connect(thread, &QThread::finished, this, [this, job, ended = std::move(ended)] {

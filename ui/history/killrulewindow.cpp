@@ -9,6 +9,7 @@
 #include "ui/history/killrulechart.h"
 #include "ui/history/killrulemodel.h"
 #include "ui/history/titledtable.h"
+#include "ui/platform/threadpriority.h"
 #include "ui/tables/windowtables.h"
 #include "ui/text/codepage.h"
 
@@ -323,6 +324,7 @@ void KillRuleWindow::startJob(std::shared_ptr<const ScoredDraws> scored, const Q
             options.progress = [&done = job->done](int histories) {
                 done = histories;
             };
+            options.threadStarted = giveWayToTheWindow;
             // A simulation that cannot go on (its threads out of memory) leaves the luck not worked
             // out, as a stopped one does.
             try {
