@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -67,10 +68,12 @@ private slots:
     void keyboardSelects();
     void longReportScrollsToItsEnd();
     void wrappedLineIsWalkedRowByRow();
+    void wheelScrollsByRows();
     void mouseSelects();
     void contextMenuCopiesAndSelectsAll();
     void keepsTypingKeysFromTheWindow();
     void screenReaderReadsIt();
+    void randomUseKeepsItsPlace();
 };
 
 void TstReportView::linesOfTheText_data()
@@ -189,6 +192,36 @@ void TstReportView::wrappedLineIsWalkedRowByRow()
     QVERIFY(row.size() < wide.size() - 1);
     keys(shown.view, {QKeyCombination(Qt::ControlModifier, Qt::Key_End)});
     QCOMPARE(shown.view->cursorPosition(), shown.view->text().size());
+}
+
+// The wheel scrolls three rows a notch, through a line taller than the box too, and stops with
+// the last row at the bottom.
+void TstReportView::wheelScrollsByRows()
+{
+    const auto turn = [](ReportView *view, int notches) {
+        QWidget *viewport = view->viewport();
+        const QPoint at = viewport->rect().center();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, QPoint(0, -120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    };
+    Shown tall(QStringLiteral("中").repeated(3000));
+    const int firstRowTop = tall.view->cursorRect(0).top();
+    turn(tall.view, 1);
+    QCOMPARE(tall.view->topLine(), 0);
+    QVERIFY(tall.view->cursorRect(0).top() < firstRowTop);
+    turn(tall.view, 1000);
+    const QRect end = tall.view->cursorRect(tall.view->text().size());
+    QVERIFY(end.bottom() < tall.view->viewport()->height());
+    QVERIFY(end.bottom() > tall.view->viewport()->height() - 3 * end.height());
+    turn(tall.view, -1000);
+    QCOMPARE(tall.view->cursorRect(0).top(), firstRowTop);
+
+    Shown lines(numberedLines(1000));
+    turn(lines.view, 2);
+    QCOMPARE(lines.view->topLine(), 2 * QApplication::wheelScrollLines());
+    turn(lines.view, 100000);
+    QCOMPARE(lines.view->topLine(), lines.view->verticalScrollBar()->maximum());
 }
 
 // Dragging selects from the press to the release; a double click selects a word.
@@ -314,6 +347,78 @@ void TstReportView::screenReaderReadsIt()
     QCOMPARE(text->cursorPosition(), 5);
     const QRect second = text->characterRect(1);
     QCOMPARE(text->offsetAtPoint(QPoint(second.left() + 1, second.center().y())), 1);
+}
+
+// Seeded random keys, clicks, drags, wheel turns, widths and texts (wrapped lines, blank lines,
+// an empty text): the caret, the selection and the top line stay within the text throughout.
+void TstReportView::randomUseKeepsItsPlace()
+{
+    std::mt19937 random(20261218);
+    const auto pick = [&](int count) {
+        return static_cast<int>(random() % static_cast<unsigned>(count));
+    };
+    const QStringList texts{numberedLines(300), QString(), QStringLiteral("\n\n\n"),
+                            QStringLiteral("2026-12-16 第2026346期 ").repeated(40) + u'\n' +
+                                numberedLines(50),
+                            QStringLiteral("中").repeated(3000)};
+    Shown shown(texts[0]);
+    ReportView *view = shown.view;
+    QWidget *viewport = view->viewport();
+    const QList<Qt::Key> keys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
+                              Qt::Key_Home, Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown,
+                              Qt::Key_A,    Qt::Key_C};
+    const QList<Qt::KeyboardModifiers> modifiers{Qt::NoModifier, Qt::ShiftModifier,
+                                                 Qt::ControlModifier,
+                                                 Qt::ControlModifier | Qt::ShiftModifier};
+    for (int event = 0; event < 3000; ++event) {
+        const QPoint point(pick(viewport->width() + 40) - 20, pick(viewport->height() + 40) - 20);
+        switch (pick(8)) {
+        case 0:
+            view->setText(texts[pick(texts.size())]);
+            break;
+        case 1:
+            view->resize(40 + pick(400), 30 + pick(300));
+            break;
+        case 2:
+            QTest::mousePress(viewport, Qt::LeftButton, {}, point);
+            break;
+        case 3:
+            QTest::mouseMove(viewport, point);
+            break;
+        case 4:
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, point);
+            break;
+        case 5: {
+            QWheelEvent wheel(point, viewport->mapToGlobal(point), {},
+                              QPoint(0, pick(2) ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+            break;
+        }
+        default: {
+            // A key that moves the caret brings it into view.
+            const qsizetype before = view->cursorPosition();
+            const Qt::Key key = keys[pick(keys.size())];
+            QTest::keyClick(view, key, modifiers[pick(modifiers.size())]);
+            // Select all leaves the view where it is, as in a memo.
+            if (view->cursorPosition() != before && key != Qt::Key_A)
+                QVERIFY(view->cursorRect(view->cursorPosition()).intersects(viewport->rect()));
+            break;
+        }
+        }
+        if (!view->hasFocus())
+            view->setFocus();
+        viewport->repaint();
+        const qsizetype size = view->text().size();
+        const ReportText lines(view->text());
+        QVERIFY(view->cursorPosition() >= 0 && view->cursorPosition() <= size);
+        QVERIFY(view->selectionStart() >= 0 && view->selectionEnd() <= size);
+        QCOMPARE(view->selectedText(),
+                 view->text().mid(view->selectionStart(),
+                                  view->selectionEnd() - view->selectionStart()));
+        QVERIFY(view->topLine() >= 0 && view->topLine() < lines.lineCount());
+        QCOMPARE(view->topLine(), view->verticalScrollBar()->value());
+    }
 }
 
 QTEST_MAIN(TstReportView)

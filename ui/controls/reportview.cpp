@@ -18,11 +18,13 @@
 #include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -434,9 +436,17 @@ void ReportView::ensureCursorVisible()
         }
         y += heightOf(at);
     }
-    // Below it: the caret's row goes to the bottom, the rows above it filling the view up as
-    // far as the scroll bar's end would, the last line keeping its margin below it.
-    const qreal room = bottom - margin - 1 - (line + 1 == m_report.lineCount() ? margin : 0);
+    // Below it: the caret's row goes to the bottom.
+    const auto [topLine, topRow] = topShowingAtBottom(line, row);
+    scrollTo(topLine, topRow);
+}
+
+// The top of a view whose bottom row is `row` of `line`: the rows above it fill the view up as
+// far as the scroll bar's end would, the last line keeping its margin below it.
+std::pair<qsizetype, int> ReportView::topShowingAtBottom(qsizetype line, int row) const
+{
+    const qreal room =
+        viewport()->height() - margin - 1 - (line + 1 == m_report.lineCount() ? margin : 0);
     qsizetype topLine = line;
     int topRow = row;
     qreal filled = 0;
@@ -464,7 +474,41 @@ void ReportView::ensureCursorVisible()
             break;
         }
     }
-    scrollTo(topLine, topRow);
+    return {topLine, topRow};
+}
+
+// The wheel scrolls by rows, so that a line taller than the view can be read through too; it
+// stops where the last row is at the bottom.
+void ReportView::wheelEvent(QWheelEvent *event)
+{
+    m_wheel += event->angleDelta().y();
+    int rows = -(m_wheel / 120) * QApplication::wheelScrollLines();
+    m_wheel %= 120;
+    event->accept();
+    qsizetype line = m_topLine;
+    int row = m_topVisualLine;
+    for (; rows > 0; --rows) {
+        if (row + 1 < layoutOf(line)->lineCount()) {
+            ++row;
+        } else if (line + 1 < m_report.lineCount()) {
+            ++line;
+            row = 0;
+        }
+    }
+    for (; rows < 0; ++rows) {
+        if (row > 0) {
+            --row;
+        } else if (line > 0) {
+            --line;
+            row = layoutOf(line)->lineCount() - 1;
+        }
+    }
+    const qsizetype last = m_report.lineCount() - 1;
+    const std::pair<qsizetype, int> end = topShowingAtBottom(last, layoutOf(last)->lineCount() - 1);
+    if (std::pair(line, row) > end)
+        std::tie(line, row) = end;
+    if (line != m_topLine || row != m_topVisualLine)
+        scrollTo(line, row);
 }
 
 void ReportView::moveCursor(qsizetype position, bool keepAnchor)

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QTextLayout;
@@ -84,6 +85,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -103,6 +105,7 @@ private:
     void updateScrollRange();
     void scrollTo(qsizetype line, int visualLine);
     void ensureCursorVisible();
+    std::pair<qsizetype, int> topShowingAtBottom(qsizetype line, int row) const;
     void moveCursor(qsizetype position, bool keepAnchor);
     qsizetype positionBelow(qsizetype position, int visualLines) const;
     void restartBlink();
@@ -114,6 +117,7 @@ private:
     int m_topVisualLine = 0; ///< how far the top line is scrolled into its wrapped lines
     qsizetype m_anchor = 0;
     qsizetype m_position = 0;
+    int m_wheel = 0; ///< the wheel's turn not yet scrolled, in eighths of a degree
     bool m_dragging = false;
     bool m_cursorOn = false;
     bool m_scrolling = false; ///< the view moves the scroll bar itself
