@@ -433,7 +433,7 @@ void TstCheckPage::longCheckOnWorker_data()
 }
 
 // A memo longer than a glance is checked on a worker: the button is disabled until the report
-// is in, its memo filled a piece at a time, and the window's controls stay as they were.
+// is in, and the window's controls stay as they were.
 void TstCheckPage::longCheckOnWorker()
 {
     QFETCH(QString, previousDraw);

@@ -465,16 +465,39 @@ std::pair<qsizetype, int> ReportView::topShowingAtBottom(qsizetype line, int row
             break;
         }
         filled += rowHeight;
-        if (topRow > 0) {
-            --topRow;
-        } else if (topLine > 0) {
-            --topLine;
-            topRow = layoutOf(topLine)->lineCount() - 1;
-        } else {
+        if (!previousRow(topLine, topRow))
             break;
-        }
     }
     return {topLine, topRow};
+}
+
+// One row on, into the next line after a line's last; false at the text's last row.
+bool ReportView::nextRow(qsizetype &line, int &row) const
+{
+    if (row + 1 < layoutOf(line)->lineCount()) {
+        ++row;
+        return true;
+    }
+    if (line + 1 < m_report.lineCount()) {
+        ++line;
+        row = 0;
+        return true;
+    }
+    return false;
+}
+
+bool ReportView::previousRow(qsizetype &line, int &row) const
+{
+    if (row > 0) {
+        --row;
+        return true;
+    }
+    if (line > 0) {
+        --line;
+        row = layoutOf(line)->lineCount() - 1;
+        return true;
+    }
+    return false;
 }
 
 // The wheel scrolls by rows, so that a line taller than the view can be read through too; it
@@ -487,22 +510,10 @@ void ReportView::wheelEvent(QWheelEvent *event)
     event->accept();
     qsizetype line = m_topLine;
     int row = m_topVisualLine;
-    for (; rows > 0; --rows) {
-        if (row + 1 < layoutOf(line)->lineCount()) {
-            ++row;
-        } else if (line + 1 < m_report.lineCount()) {
-            ++line;
-            row = 0;
-        }
-    }
-    for (; rows < 0; ++rows) {
-        if (row > 0) {
-            --row;
-        } else if (line > 0) {
-            --line;
-            row = layoutOf(line)->lineCount() - 1;
-        }
-    }
+    while (rows > 0 && nextRow(line, row))
+        --rows;
+    while (rows < 0 && previousRow(line, row))
+        ++rows;
     const qsizetype last = m_report.lineCount() - 1;
     const std::pair<qsizetype, int> end = topShowingAtBottom(last, layoutOf(last)->lineCount() - 1);
     if (std::pair(line, row) > end)
@@ -538,24 +549,12 @@ qsizetype ReportView::positionBelow(qsizetype position, int visualLines) const
     const qreal x =
         layout->lineAt(row).cursorToX(static_cast<int>(position - m_report.lineStart(line)));
     for (; visualLines > 0; --visualLines) {
-        if (row + 1 < layoutOf(line)->lineCount()) {
-            ++row;
-        } else if (line + 1 < m_report.lineCount()) {
-            ++line;
-            row = 0;
-        } else {
+        if (!nextRow(line, row))
             return text().size();
-        }
     }
     for (; visualLines < 0; ++visualLines) {
-        if (row > 0) {
-            --row;
-        } else if (line > 0) {
-            --line;
-            row = layoutOf(line)->lineCount() - 1;
-        } else {
+        if (!previousRow(line, row))
             return 0;
-        }
     }
     return m_report.lineStart(line) + layoutOf(line)->lineAt(row).xToCursor(x);
 }

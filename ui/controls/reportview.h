@@ -106,6 +106,8 @@ private:
     void scrollTo(qsizetype line, int visualLine);
     void ensureCursorVisible();
     std::pair<qsizetype, int> topShowingAtBottom(qsizetype line, int row) const;
+    bool nextRow(qsizetype &line, int &row) const;
+    bool previousRow(qsizetype &line, int &row) const;
     void moveCursor(qsizetype position, bool keepAnchor);
     qsizetype positionBelow(qsizetype position, int visualLines) const;
     void restartBlink();
