@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/schemecheck.h"
-#include "ui/controls/reportview.h"
+#include "ui/controls/reporttext.h"
 
 #include <QString>
 
